@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -240,7 +241,9 @@ TEST_F(Layout_, WindowBearsTheProgramsIcon)
     const QImage drawn(QStringLiteral(":/icon/vareldo.png"));
     ASSERT_EQ(QSize(256, 256), drawn.size());
     EXPECT_EQ(QList<QSize>{drawn.size()}, icon.availableSizes());
-    EXPECT_TRUE(icon.pixmap(drawn.size()).toImage().convertToFormat(drawn.format()) == drawn)
+    // Both through the same conversion to a pixmap: its rounding of translucent pixels differs
+    // between processors.
+    EXPECT_TRUE(icon.pixmap(drawn.size()).toImage() == QPixmap::fromImage(drawn).toImage())
         << "the window's icon is another picture";
 }
 
