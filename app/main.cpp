@@ -1,4 +1,4 @@
-#include "ui/Program.h"
+#include "app/Program.h"
 #include "ui/Unit1.h"
 
 #include <memory>

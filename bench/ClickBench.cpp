@@ -1,9 +1,9 @@
 // A click on "Calcola IMPOSTE PROGRESSIVE" with the worked example's ticks, until the labels,
 // the summary and the chart are updated and the calculation page is painted; 1,000 clicks,
 // the income alternating between two values so that every click changes what is shown.
-#include "ui/NamedChild.h"
+#include "app/FaceSubstitution.h"
 #include "text/FormatSettings.h"
-#include "ui/FontSubstitutes.h"
+#include "ui/NamedChild.h"
 #include "ui/Unit1.h"
 
 #include <benchmark/benchmark.h>

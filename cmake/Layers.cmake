@@ -1,5 +1,6 @@
-# The layers, bottom up; app/ sits on top and nothing includes it.
-set(VARELDO_LAYERS text core config ui)
+# The layers, bottom up. platform/ is what the program asks of the system; app/, the start-up,
+# sits on top, and only the program's entry, the tests and the probes include it.
+set(VARELDO_LAYERS text core config platform ui app)
 
 # Gives a layer's library its include folder in the build tree: links to the source folders of
 # the layer itself and of those below it, and nothing else. Includes are written from the root
@@ -23,7 +24,7 @@ function(vareldo_layer target layer)
   # One source that includes every header of the layer, compiled with the layer's view: an
   # include that points up fails here too when it sits in a header that no source of the
   # layer includes. The headers of the other system's platform code are left out.
-  file(GLOB headers CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
     "${PROJECT_SOURCE_DIR}/${layer}/*.h")
   if(WIN32)
     list(FILTER headers EXCLUDE REGEX "_posix\\.h$")

@@ -68,10 +68,8 @@ void CaricaConfigurazione(const QString& exeFolder, CalculationState& state,
             // Stored at once, so a failure on a later row keeps the rows before it.
             entry(state, row) = ReadFloat(IniFile.ReadString(row.section, row.key)).value_or(row.defaultValue);
         }
-    } catch (const Exception& failure) {
-        showMessage(failurePrefix + failure.Message());
     } catch (const std::exception& failure) {
-        showMessage(failurePrefix + QString::fromUtf8(failure.what()));
+        showMessage(failurePrefix + FailureMessage(failure));
     }
 }
 

@@ -59,10 +59,8 @@ void TaxCalculations::ButtonCalcolaTasseClick()
 {
     try {
         calculateProgressive();
-    } catch (const Exception& failure) {
-        c_.ShowMessagePos(QStringLiteral("Errore: ") + failure.Message(), -1, -1);
     } catch (const std::exception& failure) {
-        c_.ShowMessagePos(QStringLiteral("Errore: ") + QString::fromUtf8(failure.what()), -1, -1);
+        c_.ShowMessagePos(QStringLiteral("Errore: ") + FailureMessage(failure), -1, -1);
     }
 }
 

@@ -31,6 +31,13 @@ QString quoted(const QString& text)
 
 } // namespace
 
+QString FailureMessage(const std::exception& failure)
+{
+    if (const auto* own = dynamic_cast<const Exception*>(&failure))
+        return own->Message();
+    return QString::fromUtf8(failure.what());
+}
+
 EConvertError EConvertError::InvalidFloat(const QString& text)
 {
     return EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(quoted(text)));

@@ -51,6 +51,9 @@ public:
     const char* ClassName() const noexcept override { return "EIntOverflow"; }
 };
 
+// The message a failure carries: an Exception's own, otherwise what() read as UTF-8.
+QString FailureMessage(const std::exception& failure);
+
 class EPrinter : public Exception {
 public:
     using Exception::Exception;

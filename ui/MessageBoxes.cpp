@@ -64,7 +64,9 @@ void wrapTextToTheBox(QMessageBox& box)
     label->hide();
 }
 
-void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text, QWidget* owner)
+} // namespace
+
+void ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text, QWidget* owner)
 {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
@@ -76,19 +78,10 @@ void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text
     box.exec();
 }
 
-} // namespace
-
 void ShowMessagePos(const QString& text, int, int)
 {
     // Without an owner Qt centres the box on the screen and blocks every window.
-    showBox(QMessageBox::NoIcon, ApplicationTitle(), text, nullptr);
-}
-
-QString FailureMessage(const std::exception& failure)
-{
-    if (const auto* own = dynamic_cast<const Exception*>(&failure))
-        return own->Message();
-    return QString::fromUtf8(failure.what());
+    ShowBox(QMessageBox::NoIcon, ApplicationTitle(), text, nullptr);
 }
 
 QString ErrorDisplayText(const QString& message)
@@ -100,7 +93,7 @@ QString ErrorDisplayText(const QString& message)
 
 void ShowErrorBox(const QString& text)
 {
-    showBox(QMessageBox::Critical, ApplicationTitle(), text, QApplication::activeWindow());
+    ShowBox(QMessageBox::Critical, ApplicationTitle(), text, QApplication::activeWindow());
 }
 
 void HandleException(const std::exception& failure,
@@ -110,28 +103,6 @@ void HandleException(const std::exception& failure,
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
     showErrorBox(ErrorDisplayText(FailureMessage(failure)));
-}
-
-QString LastChanceReportText(const QString& kindName, const QString& moduleName,
-                             std::uint64_t codeOffset, const QString& message)
-{
-    QString text = QStringLiteral("Exception %1 in module %2 at %3.\n")
-                       .arg(kindName, moduleName,
-                            QStringLiteral("%1").arg(codeOffset, 16, 16, QLatin1Char('0')).toUpper());
-    text += message;
-    if (!message.isEmpty() && !message.endsWith(u'.'))
-        text += u'.';
-    return text + u'\n';
-}
-
-void ShowLastChanceReport(const std::exception& failure)
-{
-    const auto* own = dynamic_cast<const Exception*>(&failure);
-    const QString kind = own ? QString::fromLatin1(own->ClassName()) : QStringLiteral("Exception");
-    const QString module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    // Portable C++ knows no address of the failing code; the offset is written as zero.
-    showBox(QMessageBox::Critical, QStringLiteral("Application Error"),
-            LastChanceReportText(kind, module, 0, FailureMessage(failure)), nullptr);
 }
 
 } // namespace vareldo

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
-#include <cstdint>
 #include <exception>
 #include <functional>
 
@@ -17,9 +17,6 @@ QString ApplicationTitle();
 // Every caller asks for the centred box (x and y of -1); the box is always centred.
 void ShowMessagePos(const QString& text, int x, int y);
 
-// The message a failure carries: a vareldo::Exception's own, otherwise what().
-QString FailureMessage(const std::exception& failure);
-
 // A full stop is appended when the last character's code lies above that of ".".
 QString ErrorDisplayText(const QString& message);
 
@@ -31,9 +28,8 @@ void ShowErrorBox(const QString& text);
 void HandleException(const std::exception& failure,
                      const std::function<void(const QString&)>& showErrorBox = ShowErrorBox);
 
-// The report for a failure that escapes the start-up; the program ends after it.
-QString LastChanceReportText(const QString& kindName, const QString& moduleName,
-                             std::uint64_t codeOffset, const QString& message);
-void ShowLastChanceReport(const std::exception& failure);
+// A modal box with one "OK" and the text as given, wrapped to fit the screen; every box of the
+// program is one of these.
+void ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text, QWidget* owner);
 
 } // namespace vareldo

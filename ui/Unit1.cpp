@@ -3,29 +3,21 @@
 #include "ui_Unit1.h"
 
 #include "config/Configuration.h"
+#include "platform/Platform.h"
 #include "text/Amounts.h"
 #include "text/NumberReading.h"
 #include "text/NumberWriting.h"
-#include "ui/CaptionFit.h"
-#include "ui/ControlLooks.h"
-#include "ui/LayoutPalette.h"
-#include "ui/LocaleNumberSettings.h"
 #include "ui/MessageBoxes.h"
-#include "ui/NamedChild.h"
-#include "ui/Platform.h"
 #include "ui/TeachingMaterials.h"
-#include "ui/WrappedLabels.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QIcon>
 #include <QPixmap>
-#include <QStyle>
 
 #include <limits>
 
@@ -36,19 +28,19 @@ namespace {
 const char* const IncomeChoices[] = {"10000", "15000", "20000", "25000", "30000", "40000",
                                      "50000", "75000", "100000", "200000", "1000000", "10000000"};
 
-
-// Single-line labels fit their text; boxed and wrapping ones, the banner and the picture keep theirs.
-bool fitsItsText(const QLabel& label)
-{
-    return !label.wordWrap() && !label.hasScaledContents() && label.frameShape() == QFrame::NoFrame;
-}
-
 // A plain widget reads as a "filler" to a screen reader; this one is the program's window.
 QAccessibleInterface* accessibleAsWindow(const QString& className, QObject* object)
 {
     if (className == QLatin1String(T_PRINCIPALE::staticMetaObject.className()) && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
+}
+
+// The form's controls exist before the table of them is made.
+const QWidget& withForm(QWidget& window, Ui::T_PRINCIPALE& form)
+{
+    form.setupUi(&window);
+    return window;
 }
 
 } // namespace
@@ -62,18 +54,14 @@ WindowContext DesktopContext()
 }
 
 T_PRINCIPALE::T_PRINCIPALE(WindowContext context, QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::T_PRINCIPALE>()), context_(std::move(context))
+    : QWidget(parent), ui_(std::make_unique<Ui::T_PRINCIPALE>()), controls_(withForm(*this, *ui_)),
+      context_(std::move(context))
 {
     static bool windowRoleInstalled = false;
     if (!windowRoleInstalled) {
         QAccessible::installFactory(accessibleAsWindow);
         windowRoleInstalled = true;
     }
-    ui_->setupUi(this);
-    // A search of the window's tree at every read or write cost more than the calculation.
-    for (QWidget* named : findChildren<QWidget*>())
-        if (!named->objectName().isEmpty() && !controls_.contains(named->objectName()))
-            controls_.insert(named->objectName(), named);
     // Completing from the list would turn a typed 150 into 15000: the box takes what is typed.
     ui_->ComboBoxReddito->setCompleter(nullptr);
     // The edit line and the list that the income box makes for itself are read out on their own.
@@ -83,19 +71,8 @@ T_PRINCIPALE::T_PRINCIPALE(WindowContext context, QWidget* parent)
     for (QLineEdit* box : findChildren<QLineEdit*>())
         box->setMaxLength(std::numeric_limits<int>::max());
     setWindowIcon(QIcon(QStringLiteral(":/icon/vareldo.png")));
-    if (IsDarkPalette(palette()))
-        keepLightPalette();
-    else
-        ApplyControlLooks(*this);
     loadIntroduction();
-    // The substitute faces are wider or narrower than the designed ones.
-    for (QLabel* label : findChildren<QLabel*>())
-        if (fitsItsText(*label))
-            label->adjustSize();
-    CondenseCaptionsToTheirBoxes(*this);
-    for (QLabel* label : findChildren<QLabel*>())
-        if (label->wordWrap() && label->frameShape() == QFrame::NoFrame)
-            SetLinesAtWholePixelSpacing(*label);
+    looks_.Apply(*this, controls_);
     bindEvents();
     dispatch(&T_PRINCIPALE::FormCreate, this);
 }
@@ -150,37 +127,19 @@ void T_PRINCIPALE::loadIntroduction()
         ui_->Image1->setPixmap(QPixmap(picture));
 }
 
-void T_PRINCIPALE::keepLightPalette()
-{
-    // The layout's fixed colours (blue, green and red captions on the button face, black text
-    // in the silver panel's boxes) read only on light faces: on a dark desktop the window
-    // keeps the style's light palette, as classic programs do. On a light one it follows the desktop.
-    keepsLightPalette_ = true;
-    setPalette(style()->standardPalette());
-    ApplyControlLooks(*this);
-}
-
 void T_PRINCIPALE::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
-        TakeNumberSettingsFromLocale();
+        platform::TakeNumberSettingsFromLocale();
     // A desktop that turns dark while the window is open hands it its palette this way.
-    if (event->type() == QEvent::PaletteChange && !keepsLightPalette_ && IsDarkPalette(QApplication::palette()))
-        keepLightPalette();
+    if (event->type() == QEvent::PaletteChange)
+        looks_.DesktopPaletteChanged(*this, controls_);
     QWidget::changeEvent(event);
-}
-
-QWidget& T_PRINCIPALE::control(const QString& name) const
-{
-    QWidget* found = controls_.value(name);
-    if (!found)
-        throw MissingControl(name, "control");
-    return *found;
 }
 
 QString T_PRINCIPALE::Text(const QString& name) const
 {
-    QWidget& found = control(name);
+    QWidget& found = controls_.get<QWidget>(name);
     if (auto* edit = qobject_cast<QLineEdit*>(&found))
         return edit->text();
     if (auto* combo = qobject_cast<QComboBox*>(&found))
@@ -196,21 +155,16 @@ QString T_PRINCIPALE::Text(const QString& name) const
 
 bool T_PRINCIPALE::Checked(const QString& name) const
 {
-    auto* box = qobject_cast<QCheckBox*>(&control(name));
-    if (!box)
-        throw MissingControl(name, "check box");
-    return box->isChecked();
+    return controls_.get<QCheckBox>(name, "check box").isChecked();
 }
 
 void T_PRINCIPALE::SetText(const QString& labelName, const QString& text)
 {
-    auto* label = qobject_cast<QLabel*>(&control(labelName));
-    if (!label)
-        throw MissingControl(labelName, "label");
-    label->setText(text);
+    auto& label = controls_.get<QLabel>(labelName, "label");
+    label.setText(text);
     // adjustSize keeps the top-left corner.
-    if (fitsItsText(*label))
-        label->adjustSize();
+    if (FitsItsText(label))
+        label.adjustSize();
 }
 
 void T_PRINCIPALE::ClearMemo()
@@ -262,7 +216,7 @@ void T_PRINCIPALE::FormCreate(QObject*)
     for (const auto pairs : names::AmountLists)
         for (const names::AmountPair& pair : pairs)
             if (pair.startingAmount)
-                NamedChild<QLineEdit>(*this, names::Name(pair.amountBox)).setText(names::Name(pair.startingAmount));
+                controls_.get<QLineEdit>(names::Name(pair.amountBox)).setText(names::Name(pair.startingAmount));
 }
 
 void T_PRINCIPALE::ButtonCalcolaTasseClick(QObject*)

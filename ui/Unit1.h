@@ -3,10 +3,11 @@
 #include "core/CalculationState.h"
 #include "core/Calculations.h"
 #include "core/NamedControls.h"
+#include "ui/ControlTable.h"
 #include "ui/SummaryPrinter.h"
 #include "ui/TaxChart.h"
+#include "ui/looks/Looks.h"
 
-#include <QHash>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -71,16 +72,14 @@ private:
     void dispatch(Handler handler, QObject* sender);
     void bindEvents();
     void loadIntroduction();
-    void keepLightPalette();
-    QWidget& control(const QString& name) const;
 
     std::unique_ptr<Ui::T_PRINCIPALE> ui_;
-    QHash<QString, QWidget*> controls_; // every named control of the form, by name
+    ControlTable controls_;
+    Looks looks_;
     WindowContext context_;
     CalculationState state_;
     TaxCalculations calculations_{state_, *this};
     SummaryPrinter printer_;
-    bool keepsLightPalette_ = false;
 };
 
 } // namespace vareldo

@@ -3,7 +3,7 @@
 // Included by every test program that makes widgets: one application object for the whole
 // program, made before any test runs, with the program's face substitutes in place before
 // any window exists.
-#include "ui/FontSubstitutes.h"
+#include "app/FaceSubstitution.h"
 
 #include <gtest/gtest.h>
 

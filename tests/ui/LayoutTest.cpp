@@ -1,6 +1,6 @@
-#include "tests/support/WindowHarness.h"
 #include "core/ControlNames.h"
-#include "ui/FontSubstitutes.h"
+#include "tests/support/WindowHarness.h"
+#include "ui/looks/DesignedFaces.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,11 +1,12 @@
 #include "ui/MessageBoxes.h"
 
+#include "app/LastChanceReport.h"
+#include "app/QtTranslations.h"
 #include "tests/support/BoxWatcher.h"
 #include "tests/support/LongTexts.h"
 #include "tests/support/WindowHarness.h"
 #include "text/Failures.h"
 #include "ui/MessageText.h"
-#include "ui/QtTranslations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "tests/support/WindowHarness.h"
 
-#include "ui/QtTranslations.h"
+#include "app/QtTranslations.h"
 
 #include <QAbstractButton>
 #include <QApplication>

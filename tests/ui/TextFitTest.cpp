@@ -1,6 +1,6 @@
 #include "tests/support/ScreenSnapshot.h"
 #include "tests/support/WindowHarness.h"
-#include "ui/WrappedLabels.h"
+#include "ui/looks/WrappedLabels.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

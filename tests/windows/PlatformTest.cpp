@@ -2,14 +2,13 @@
 // own folder in native notation, the shell's "open" on the teaching folder, the separators
 // from the regional settings and again after Windows announces their change, the show request
 // of the launch, the title from the executable's name and the two exit codes.
+#include "platform/Platform_win.h"
 #include "tests/support/Printers.h"
 #include "tests/support/QtApplication.h"
 #include "tests/support/SettingsGuard.h"
 #include "text/FormatSettings.h"
 #include "text/NumberWriting.h"
-#include "ui/LocaleNumberSettings.h"
 #include "ui/MessageBoxes.h"
-#include "ui/Platform_win.h"
 #include "ui/Unit1.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +140,7 @@ TEST(RegionalSettings, SeparatorsComeFromTheUsersItalianSettings)
     ASSERT_EQ(".", str(registryText(L"sThousand"))) << "the prefix holds no Italian grouping symbol";
     vareldo::testing::SettingsGuard restored{vareldo::testing::English};
 
-    TakeNumberSettingsFromLocale();
+    platform::TakeNumberSettingsFromLocale();
 
     EXPECT_EQ(u',', FormatSettings.DecimalSeparator);
     EXPECT_EQ(u'.', FormatSettings.ThousandSeparator);
@@ -174,7 +173,7 @@ TEST(RegionalSettings, AnAnnouncedChangeOfTheRegionalSettingsIsReadAgain)
     int rereads = 0;
     platform::WatchRegionalSettings(*qApp, [&rereads] {
         ++rereads;
-        TakeNumberSettingsFromLocale();
+        platform::TakeNumberSettingsFromLocale();
     });
     QWidget window; // a top-level window, as the main window is, to which Windows sends the news
     window.show();

@@ -6,10 +6,10 @@
 //   vareldo_probe failing-window   a window that fails while it is built: the report's box
 //   vareldo_probe geometry         where the end-to-end run's controls lie in the real window,
 //                                  as "name page x y width height" in the window's pixels
+#include "app/Program.h"
 #include "text/Failures.h"
 #include "ui/MessageBoxes.h"
 #include "ui/NamedChild.h"
-#include "ui/Program.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ui/Platform_win.h"
+#include "platform/Platform_win.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>

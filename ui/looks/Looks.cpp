@@ -1,13 +1,19 @@
-#include "ui/ControlLooks.h"
+#include "ui/looks/Looks.h"
 
 #include "core/NamedControls.h"
-#include "ui/FontSubstitutes.h"
-#include "ui/NamedChild.h"
+#include "ui/ControlTable.h"
+#include "ui/looks/CaptionFit.h"
+#include "ui/looks/DesignedFaces.h"
+#include "ui/looks/WrappedLabels.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QFrame>
+#include <QLabel>
 #include <QPalette>
+#include <QStyle>
 #include <QWidget>
 
 #include <optional>
@@ -79,18 +85,52 @@ void apply(QWidget& control, const Look& look)
     control.setPalette(palette);
 }
 
-} // namespace
-
-void ApplyControlLooks(QWidget& window)
+void applyControlLooks(QWidget& window, const ControlTable& controls)
 {
     window.setFont(segoeUi(12, Weight::Regular));
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     window.setPalette(palette);
 
-    for (const Look& look : looks) {
-        apply(NamedChild<QWidget>(window, QString::fromLatin1(look.name)), look);
+    for (const Look& look : looks)
+        apply(controls.get<QWidget>(QString::fromLatin1(look.name)), look);
+}
+
+} // namespace
+
+void Looks::Apply(QWidget& window, const ControlTable& controls)
+{
+    if (!keepsLightPalette_ && IsDarkPalette(QApplication::palette())) {
+        // Decided before the palette is set, which tells the window of a palette change.
+        keepsLightPalette_ = true;
+        window.setPalette(window.style()->standardPalette());
     }
+    applyControlLooks(window, controls);
+    // The stand-in faces are wider or narrower than the designed ones.
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (FitsItsText(*label))
+            label->adjustSize();
+    CondenseCaptionsToTheirBoxes(window);
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->wordWrap() && label->frameShape() == QFrame::NoFrame)
+            SetLinesAtWholePixelSpacing(*label);
+}
+
+void Looks::DesktopPaletteChanged(QWidget& window, const ControlTable& controls)
+{
+    if (!keepsLightPalette_ && IsDarkPalette(QApplication::palette()))
+        Apply(window, controls);
+}
+
+bool IsDarkPalette(const QPalette& palette)
+{
+    return palette.color(QPalette::WindowText).lightnessF() > palette.color(QPalette::Window).lightnessF();
+}
+
+bool FitsItsText(const QLabel& label)
+{
+    return !label.wordWrap() && !label.hasScaledContents() && label.frameShape() == QFrame::NoFrame;
 }
 
 } // namespace vareldo
+

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the program asks of the operating system beyond Qt itself. One source per system:
-// Platform_win.cpp on Windows, Platform_posix.cpp elsewhere; nothing else in the program
-// names a system.
+// What the program asks of the operating system beyond Qt itself. One source per system, chosen
+// by the build: Platform_win.cpp on Windows, Platform_posix.cpp elsewhere; Platform.cpp holds
+// what they share. Nothing else in the program names a system.
 #include <QString>
 
 #include <functional>
@@ -25,6 +25,9 @@ struct NumberSymbols {
     QString grouping;
 };
 NumberSymbols UserNumberSymbols();
+
+// Fills FormatSettings with the user's symbols as the system reports them now.
+void TakeNumberSettingsFromLocale();
 
 // Calls reread whenever the system announces that the user's regional settings changed and
 // Qt does not pass that on as a LocaleChange event (Windows: WM_SETTINGCHANGE "intl").

@@ -1,7 +1,7 @@
 #pragma once
 
-// The Windows side of ui/Platform.h that its tests reach into.
-#include "ui/Platform.h"
+// The Windows side of platform/Platform.h that its tests reach into.
+#include "platform/Platform.h"
 
 #include <windows.h>
 

@@ -1,10 +1,9 @@
-#include "ui/Program.h"
+#include "app/Program.h"
 
-#include "ui/FontSubstitutes.h"
-#include "ui/LocaleNumberSettings.h"
-#include "ui/MessageBoxes.h"
-#include "ui/Platform.h"
-#include "ui/QtTranslations.h"
+#include "app/FaceSubstitution.h"
+#include "app/LastChanceReport.h"
+#include "app/QtTranslations.h"
+#include "platform/Platform.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -15,7 +14,7 @@ namespace vareldo {
 
 int RunProgram(int argc, char* argv[], const std::function<std::unique_ptr<QWidget>()>& makeWindow)
 {
-    TakeNumberSettingsFromLocale();
+    platform::TakeNumberSettingsFromLocale();
 
     // The command line is not read: Qt gets only the program name, so that
     // options such as -style or -reverse change nothing.
@@ -24,7 +23,7 @@ int RunProgram(int argc, char* argv[], const std::function<std::unique_ptr<QWidg
     QApplication app(qtArgc, qtArgv);
     SubstituteMissingFaces();
     InstallQtTranslation(app, QLocale::system());
-    platform::WatchRegionalSettings(app, [] { TakeNumberSettingsFromLocale(); });
+    platform::WatchRegionalSettings(app, [] { platform::TakeNumberSettingsFromLocale(); });
 
     try {
         const std::unique_ptr<QWidget> window = makeWindow();

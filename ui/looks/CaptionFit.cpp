@@ -1,4 +1,4 @@
-#include "ui/CaptionFit.h"
+#include "ui/looks/CaptionFit.h"
 
 #include <QCheckBox>
 #include <QFont>

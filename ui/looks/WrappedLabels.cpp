@@ -1,4 +1,4 @@
-#include "ui/WrappedLabels.h"
+#include "ui/looks/WrappedLabels.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -73,7 +73,13 @@ protected:
 
 void SetLinesAtWholePixelSpacing(QLabel& label)
 {
-    label.installEventFilter(new WholePixelLines(&label));
+    // Once per label, however often the looks are applied.
+    const QString filterName = QStringLiteral("WholePixelLines");
+    if (label.findChild<QObject*>(filterName, Qt::FindDirectChildrenOnly))
+        return;
+    auto* filter = new WholePixelLines(&label);
+    filter->setObjectName(filterName);
+    label.installEventFilter(filter);
     label.update();
 }
 
