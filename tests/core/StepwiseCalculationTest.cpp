@@ -1,5 +1,6 @@
 #include "tests/support/FakeControls.h"
 #include "tests/support/SettingsGuard.h"
+#include "tests/support/ThrowsWithMessage.h"
 
 #include "text/Failures.h"
 
@@ -117,13 +118,7 @@ TEST(StepwiseCalculation, FailureEscapesAndKeepsTheBracketsDone)
         w.controls.type(u"ComboBoxReddito", c.income);
         const Screen before = w.controls.screen;
 
-        try {
-            w.calculations.Button6Click();
-            ADD_FAILURE() << "no failure escaped";
-        } catch (const Exception& failure) {
-            EXPECT_EQ(c.kind, failure.ClassName());
-            EXPECT_EQ(c.message, failure.Message());
-        }
+        EXPECT_TRUE(ThrowsWithMessage<Exception>([&] { w.calculations.Button6Click(); }, c.kind.c_str(), c.message));
 
         EXPECT_TRUE(w.controls.messages.empty());
         EXPECT_TRUE(w.controls.screen.charts.empty());

@@ -2,6 +2,7 @@
 // socket that nothing listens on.
 #include "ui/SummaryPrinter.h"
 
+#include "tests/support/ThrowsWithMessage.h"
 #include "tests/support/WindowHarness.h"
 #include "tests/support/WorkedExample.h"
 #include "text/Failures.h"
@@ -25,12 +26,8 @@ TEST(PrintingWithoutPrinter, EveryClickReportsThatThereIsNoDefaultPrinter)
     SummaryPrinter printer;
     for (int click = 1; click <= 2; ++click) {
         SCOPED_TRACE(click);
-        try {
-            printer.Print(WorkedExampleSummary());
-            ADD_FAILURE() << "printed without a printer";
-        } catch (const EPrinter& e) {
-            EXPECT_EQ(QStringLiteral("There is no default printer currently selected"), e.Message());
-        }
+        EXPECT_THROW_MSG(printer.Print(WorkedExampleSummary()), EPrinter,
+                         QStringLiteral("There is no default printer currently selected"));
     }
 }
 

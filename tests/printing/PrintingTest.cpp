@@ -2,6 +2,7 @@
 
 #include "tests/support/PrivateSpooler.h"
 #include "tests/support/ScreenSnapshot.h"
+#include "tests/support/ThrowsWithMessage.h"
 #include "tests/support/WindowHarness.h"
 #include "tests/support/WorkedExample.h"
 #include "text/Failures.h"
@@ -123,12 +124,8 @@ TEST_F(PrintingToSpooler, PrinterRemovedAfterTheFirstPrintIsNotValid)
     });
     run("lpadmin", {"-x", "PDF"});
 
-    try {
-        printer.Print({QStringLiteral("seconda stampa")});
-        ADD_FAILURE() << "printed on a printer that is gone";
-    } catch (const EPrinter& e) {
-        EXPECT_EQ(QStringLiteral("Printer selected is not valid"), e.Message());
-    }
+    EXPECT_THROW_MSG(printer.Print({QStringLiteral("seconda stampa")}), EPrinter,
+                     QStringLiteral("Printer selected is not valid"));
 }
 
 // Where the words landed, in points, as the reader of the file finds them.
@@ -246,10 +243,7 @@ protected:
 
 TEST_F(PrintingFromWindow, WorkedExampleSummaryPrintsFromTheButton)
 {
-    find<QComboBox>("ComboBoxReddito").setEditText(QStringLiteral("100000"));
-    find<QCheckBox>("CheckContributiPre").click();
-    find<QCheckBox>("ChecklavoroDipendente").click();
-    find<QPushButton>("ButtonCalcolaTasse").click();
+    runWorkedExample();
     openSummaryPage();
 
     find<QPushButton>("Button2").click();

@@ -103,6 +103,17 @@ public:
         paste(pair.amountBox, QString::fromLatin1(pair.amount));
     }
 
+    // The worked example (WorkedExample.h) as a pupil enters it: the income typed, "Contributi
+    // previdenziali" and "Lavoro Dipendente" ticked with the amounts the window starts with, and
+    // "Calcola IMPOSTE PROGRESSIVE" clicked.
+    void runWorkedExample() const
+    {
+        typeIncome(QStringLiteral("100000"));
+        find<QCheckBox>("CheckContributiPre").click();
+        find<QCheckBox>("ChecklavoroDipendente").click();
+        click("ButtonCalcolaTasse");
+    }
+
     SettingsGuard italian{Italian};
     ExeFolder folder;
     Sent sent;

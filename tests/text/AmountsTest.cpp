@@ -3,6 +3,7 @@
 #include "text/FormatSettings.h"
 #include "tests/support/Printers.h"
 #include "tests/support/SettingsGuard.h"
+#include "tests/support/ThrowsWithMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -46,12 +47,7 @@ TEST(Round, FailsOutsideTheSixtyFourBitRange)
     for (const double value : {1e19, -1e19, 9223372036854775808.0, -9223372036854777856.0,
                                std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(value);
-        try {
-            Round(value);
-            ADD_FAILURE() << "no failure";
-        } catch (const EInvalidOp& e) {
-            EXPECT_EQ(QStringLiteral("Invalid floating point operation"), e.Message());
-        }
+        EXPECT_THROW_MSG(Round(value), EInvalidOp, QStringLiteral("Invalid floating point operation"));
     }
 }
 

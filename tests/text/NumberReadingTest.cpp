@@ -3,6 +3,7 @@
 #include "tests/support/LongTexts.h"
 #include "tests/support/Printers.h"
 #include "tests/support/SettingsGuard.h"
+#include "tests/support/ThrowsWithMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -164,16 +165,8 @@ TEST(NumberReading, ConversionErrorQuotesShortTextsAsTypedLongOnesByTheirStartAn
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString expected = u"'"_s + c.shown + u"' is not a valid floating point value"_s;
-        try {
-            StrToFloat(c.typed);
-            ADD_FAILURE() << brief(c.typed) << " was read as a number";
-        } catch (const EConvertError& e) {
-            EXPECT_TRUE(expected == e.Message()) << "typed " << c.typed.size() << " units: " << brief(c.typed)
-                                                  << "\nexpected: " << brief(expected)
-                                                  << "\ngot:      " << brief(e.Message());
-            EXPECT_TRUE(e.Message().isValidUtf16()) << "a surrogate pair was split: " << brief(e.Message());
-            EXPECT_STREQ("EConvertError", e.ClassName());
-        }
+        ASSERT_TRUE(expected.isValidUtf16()) << "the expected message splits a surrogate pair";
+        EXPECT_THROW_MSG(StrToFloat(c.typed), EConvertError, expected) << "typed " << c.typed.size() << " units";
     }
 }
 

@@ -45,14 +45,6 @@ protected:
                 values.push_back(point.value);
         return values;
     }
-
-    void runWorkedExample()
-    {
-        typeIncome(QStringLiteral("100000"));
-        find<QCheckBox>("CheckContributiPre").click();
-        find<QCheckBox>("ChecklavoroDipendente").click();
-        click("ButtonCalcolaTasse");
-    }
 };
 
 TEST_F(CalculationPage, WorkedExampleFillsSummaryLabelsResultAndChart)

@@ -1,4 +1,5 @@
 #include "core/ControlNames.h"
+#include "tests/support/ThrowsWithMessage.h"
 #include "tests/support/WindowHarness.h"
 #include "ui/looks/DesignedFaces.h"
 
@@ -224,12 +225,7 @@ TEST_F(Layout_, AControlThatIsMissingOrOfAnotherKindThrowsAndNamesIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            c.ask();
-            ADD_FAILURE() << "no failure";
-        } catch (const MissingControl& failure) {
-            EXPECT_STREQ(c.message, failure.what());
-        }
+        EXPECT_THROW_MSG(c.ask(), MissingControl, QString::fromLatin1(c.message));
     }
     EXPECT_EQ(str(caption), str(find<QCheckBox>("CheckVarie").text())) << "the check box keeps its caption";
 }

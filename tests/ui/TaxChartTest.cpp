@@ -14,10 +14,12 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vareldo::testing {
@@ -106,10 +108,7 @@ TEST_F(ChartOnTheWindow, ScreenReaderHearsTheTitleAndEveryBarOfTheLastRebuild)
     EXPECT_EQ("", str(told->text(QAccessible::Description))) << "no bars before the first rebuild";
 
     calculate("50000", "ButtonCalcolaTasse");
-    find<QComboBox>("ComboBoxReddito").setEditText(QStringLiteral("100000"));
-    find<QCheckBox>("CheckContributiPre").click();
-    find<QCheckBox>("ChecklavoroDipendente").click();
-    find<QPushButton>("ButtonCalcolaTasse").click();
+    runWorkedExample();
 
     EXPECT_EQ("Scaglione 1: 6.440,00; Scaglione 2: 7.700,00; Scaglione 3+: 21.070,00",
               str(told->text(QAccessible::Description)));
@@ -300,17 +299,28 @@ TEST_F(ChartPicture, FocusFrameShowsOnlyWithKeyboardFocus)
     ASSERT_TRUE(chart.hasFocus());
     show({2300, 0, 0});
 
-    const QRgb frame = chart.palette().color(QPalette::Highlight).rgb() & 0xFFFFFF;
-    const auto framed = [frame](const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == frame; };
-    for (const QPoint edge : {QPoint(1, 150), QPoint(355, 150), QPoint(170, 1), QPoint(170, 292)}) {
-        SCOPED_TRACE(::testing::Message() << edge.x() << ',' << edge.y());
-        EXPECT_TRUE(framed(picture, edge.x(), edge.y()));
-        EXPECT_FALSE(framed(withoutFocus, edge.x(), edge.y()));
-    }
+    // The ring of the two outermost rows and columns, scanned along every edge; the outermost
+    // pixel of each corner is bevelled off.
+    const Rgb frame = chart.palette().color(QPalette::Highlight).rgb() & 0xFFFFFF;
+    const auto ring = [frame](const QImage& image) {
+        const int right = image.width() - 1, bottom = image.height() - 1;
+        int pixels = 0, framed = 0;
+        for (int y = 0; y <= bottom; ++y)
+            for (int x = 0; x <= right; ++x)
+                if ((x < 2 || y < 2 || x > right - 2 || y > bottom - 2) &&
+                    !((x == 0 || x == right) && (y == 0 || y == bottom))) {
+                    ++pixels;
+                    framed += (image.pixel(x, y) & 0xFFFFFF) == frame;
+                }
+        return std::pair{pixels, framed};
+    };
+    const auto [pixels, framedWithFocus] = ring(picture);
+    EXPECT_EQ(pixels, framedWithFocus) << "pixels of the ring in the frame's colour, with focus";
+    EXPECT_EQ(0, ring(withoutFocus).second) << "pixels of the ring in the frame's colour, without focus";
 }
 
 // The chart holds its model, marks zero on its scale, keeps the scale's labels inside its box
-// and draws.
+// and draws in its colour every bar of at least a hundredth of the largest.
 void expectChartHolds(TaxChart& chart, const std::array<double, 3>& taxes)
 {
     ASSERT_EQ(1u, chart.Series().size());
@@ -323,7 +333,20 @@ void expectChartHolds(TaxChart& chart, const std::array<double, 3>& taxes)
     const QFontMetrics metrics(chart.font());
     for (const QString& label : labels)
         EXPECT_LT(metrics.horizontalAdvance(label), chart.width() / 2) << brief(label);
-    EXPECT_FALSE(chart.grab().isNull()) << "the chart was not drawn";
+    const QImage picture = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const Rgb colours[] = {ColourRed, ColourBlue, ColourGreen};
+    double largest = 0;
+    for (const double tax : taxes)
+        largest = std::max(largest, std::abs(tax));
+    for (std::size_t place = 0; place < 3; ++place) {
+        if (std::abs(taxes[place]) < largest / 100)
+            continue;
+        bool drawn = false;
+        for (int y = 0; y < picture.height() && !drawn; ++y)
+            for (int x = 0; x < picture.width() && !drawn; ++x)
+                drawn = (picture.pixel(x, y) & 0xFFFFFF) == colours[place];
+        EXPECT_TRUE(drawn) << "no bar of " << taxes[place] << " in its colour";
+    }
 }
 
 // Bars far beyond any tax, drawn through the window: the chart keeps their values and the

@@ -27,14 +27,6 @@ namespace {
 // and style, against the part of its box that is seen.
 class TextFit : public WindowTest {
 protected:
-    void runWorkedExample()
-    {
-        typeIncome(QStringLiteral("100000"));
-        find<QCheckBox>("CheckContributiPre").click();
-        find<QCheckBox>("ChecklavoroDipendente").click();
-        find<QPushButton>("ButtonCalcolaTasse").click();
-    }
-
     void runStepwise()
     {
         typeIncome(QStringLiteral("100000"));
@@ -85,6 +77,8 @@ protected:
     }
 };
 
+// The style's own measure of a check box that shows its whole caption ends before the amount
+// box that lies on top of it.
 TEST_F(TextFit, CheckBoxCaptionsEndBeforeTheAmountBoxThatCoversThem)
 {
     int checked = 0;
@@ -93,14 +87,13 @@ TEST_F(TextFit, CheckBoxCaptionsEndBeforeTheAmountBoxThatCoversThem)
         QStyleOptionButton option;
         option.initFrom(box);
         option.text = box->text();
-        const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-        const int captionEnd = box->x() + contents.left() +
-                               int(std::ceil(QFontMetricsF(box->font()).horizontalAdvance(box->text())));
+        const QSize caption = QFontMetrics(box->font()).size(Qt::TextShowMnemonic, box->text());
+        const int needed = box->style()->sizeFromContents(QStyle::CT_CheckBox, &option, caption, box).width();
         int visibleEnd = box->geometry().right() + 1;
         for (const QLineEdit* amount : box->parentWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
             if (amount->geometry().intersects(box->geometry()))
                 visibleEnd = std::min(visibleEnd, amount->x());
-        EXPECT_LE(captionEnd, visibleEnd) << str(box->text()) << " starts at " << contents.left();
+        EXPECT_LE(box->x() + needed, visibleEnd) << str(box->text()) << " needs " << needed << " px";
         ++checked;
     }
     EXPECT_EQ(9, checked);
@@ -123,16 +116,45 @@ TEST_F(TextFit, PanelLabelsStayInsideTheBevel)
     check();
 }
 
+// The caption as painted: the pixels where the button with its caption differs from the same
+// button without one.
+QRect captionInk(QPushButton& button)
+{
+    const auto painted = [&button] {
+        QImage image(button.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        button.render(&image);
+        return image;
+    };
+    const QImage withCaption = painted();
+    const QString caption = button.text();
+    button.setText(QString());
+    const QImage without = painted();
+    button.setText(caption);
+    QRect ink;
+    for (int y = 0; y < withCaption.height(); ++y)
+        for (int x = 0; x < withCaption.width(); ++x)
+            if (withCaption.pixel(x, y) != without.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// Each caption's ink lies inside the button's frame, at least half the style's margin from it.
 TEST_F(TextFit, ButtonCaptionsFitWithTheStylesMargins)
 {
-    for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
         SCOPED_TRACE(str(button->objectName() + u' ' + button->text()));
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
         const QStyle& style = *button->style();
-        const int frame = style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-        const int margin = style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-        const int caption = int(std::ceil(QFontMetricsF(button->font()).horizontalAdvance(button->text())));
-        EXPECT_LE(caption + margin + 2 * frame, button->width())
-            << "caption " << caption << ", margin " << margin << ", frame " << frame;
+        const int margin = style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) / 2;
+        const QRect inside =
+            style.subElementRect(QStyle::SE_PushButtonContents, &option, button).adjusted(margin, 0, -margin, 0);
+        const QRect ink = captionInk(*button);
+        ASSERT_FALSE(ink.isEmpty()) << "no caption painted";
+        EXPECT_TRUE(inside.contains(ink)) << "ink from " << ink.left() << " to " << ink.right() << ", room from "
+                                          << inside.left() << " to " << inside.right();
     }
 }
 

@@ -39,16 +39,19 @@ void condenseUntil(QWidget& control, const Fits& fits)
 
 void fitCheckBox(QCheckBox& box)
 {
-    QStyleOptionButton option;
-    option.initFrom(&box);
-    option.text = box.text();
-    const int captionStart = box.x() + box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box).left();
     // The amount boxes lie on top of the check boxes they overlap.
     int seenEnd = box.geometry().right() + 1;
     for (const QLineEdit* amount : box.parentWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
         if (amount->geometry().intersects(box.geometry()))
             seenEnd = std::min(seenEnd, amount->x());
-    condenseUntil(box, [&](const QFont& font) { return captionStart + advance(font, box.text()) <= seenEnd; });
+    // The style's own measure of the box: its indicator, the caption and the room of the focus frame.
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    option.text = box.text();
+    condenseUntil(box, [&](const QFont& font) {
+        const QSize caption = QFontMetrics(font).size(Qt::TextShowMnemonic, box.text());
+        return box.x() + box.style()->sizeFromContents(QStyle::CT_CheckBox, &option, caption, &box).width() <= seenEnd;
+    });
 }
 
 void fitPanelLabel(QLabel& label, const QFrame& panel)
