@@ -5,7 +5,9 @@
 
 #include <QString>
 
-#include <charconv>
+#include <fast_float/fast_float.h>
+
+#include <cmath>
 #include <string>
 #include <system_error>
 
@@ -38,7 +40,7 @@ std::optional<double> ReadFloat(QStringView text)
             return std::nullopt;
     }
 
-    // The accepted number is rebuilt in the ASCII form that std::from_chars reads.
+    // The accepted number is rebuilt in the ASCII form that fast_float reads.
     std::string ascii;
     if (negative)
         ascii += '-';
@@ -99,8 +101,12 @@ std::optional<double> ReadFloat(QStringView text)
     ascii += std::to_string(exponent);
 
     double value = 0;
-    const auto [last, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (error == std::errc::result_out_of_range) {
+    const auto [last, error] = fast_float::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (error != std::errc() && error != std::errc::result_out_of_range)
+        return std::nullopt;
+    // Releases of fast_float tell a result beyond the range apart differently: an error, or an
+    // infinity or a zero without one. The range is decided here alike for all.
+    if (error == std::errc::result_out_of_range || std::isinf(value)) {
         // Out of range both ways; the decimal exponent of the first significant digit tells which.
         long long firstDigitExponent = 0;
         const char16_t* q = integerStart;
@@ -118,7 +124,7 @@ std::optional<double> ReadFloat(QStringView text)
             return std::nullopt; // too large for a double
         return negative ? -0.0 : 0.0;
     }
-    if (error != std::errc() || last != ascii.data() + ascii.size())
+    if (last != ascii.data() + ascii.size())
         return std::nullopt;
     return value;
 }
