@@ -8,6 +8,8 @@
 #include <functional>
 
 class QApplication;
+class QPagedPaintDevice;
+class QPainter;
 class QWidget;
 
 namespace vareldo::platform {
@@ -32,6 +34,15 @@ void TakeNumberSettingsFromLocale();
 // Calls reread whenever the system announces that the user's regional settings changed and
 // Qt does not pass that on as a LocaleChange event (Windows: WM_SETTINGCHANGE "intl").
 void WatchRegionalSettings(QApplication& application, std::function<void()> reread);
+
+// Paints one print job: the painter paints on pages, whose newPage turns a page.
+using PageDrawer = std::function<void(QPainter& painter, QPagedPaintDevice& pages)>;
+
+// Prints one job that drawPages paints, on the system's default printer: the first one found,
+// then that same printer by the name kept in rememberedPrinter. The job runs on a thread of its
+// own while this one runs the event loop. Throws EPrinter when no printer takes the job; a
+// failure of drawPages is raised again here once the job has ended.
+void PrintPages(QString& rememberedPrinter, const PageDrawer& drawPages);
 
 // How the launch asked the main window to be shown (Windows: the show request the process
 // was started with, which Qt does not apply).

@@ -67,3 +67,104 @@ start_xvfb() {
   DISPLAY=:$(head -n1 "$folder/display.txt")
   export DISPLAY
 }
+
+# suite_sources SUITE FOLDER: the machine's own apt sources, with SUITE put in place of the
+# machine's own release, written into FOLDER, and its proxy settings into FOLDER/proxies, an apt
+# configuration; prints the paths of the source files, for mmdebstrap.
+suite_sources() {
+  local suite=$1 folder=$2 host_suite file
+  host_suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] && grep -qv '^[[:space:]]*\(#\|$\)' "$file" || continue
+    sed "s/\b$host_suite\b/$suite/g" "$file" >"$folder/$(basename "$file")"
+    echo "$folder/$(basename "$file")"
+  done
+  apt-config dump | grep -iE '^Acquire::[a-z]+::Proxy' >"$folder/proxies" || true
+}
+
+# The machine's own Debian mirror: the first URI that its apt sources give for its own release.
+debian_mirror() {
+  local host_suite file
+  host_suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  {
+    grep -hE '^\s*deb\s' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null \
+      | awk -v suite="$host_suite" '$0 ~ "[[:space:]]" suite "[[:space:]]" {
+          for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }'
+    for file in /etc/apt/sources.list.d/*.sources; do
+      [ -f "$file" ] || continue
+      awk -v suite="$host_suite" 'BEGIN { RS = ""; FS = "\n" }
+        { uri = ""; found = 0
+          for (i = 1; i <= NF; i++) {
+            if ($i ~ /^URIs:/) { sub(/^URIs:[[:space:]]*/, "", $i); split($i, u, " "); uri = u[1] }
+            if ($i ~ /^Suites:/ && $i ~ "[[:space:]]" suite "([[:space:]]|$)") found = 1
+          }
+          if (found && uri != "") print uri }' "$file"
+    done
+  } | head -n1
+}
+
+# source_apt SUITE FOLDER: a private apt configuration in FOLDER that reads SUITE's source
+# packages from the machine's own mirror. Only its source list and its state and cache folders
+# are its own; everything else, such as a proxy in apt.conf.d, is the machine's. The machine's
+# apt sources stay as they are. Sets source_apt_opts, for apt-get and apt-cache.
+source_apt() {
+  local suite=$1 folder=$2 uri keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+  uri=$(debian_mirror)
+  [ -n "$uri" ] || uri=http://deb.debian.org/debian
+  mkdir -p "$folder/state/lists/partial" "$folder/cache/archives/partial" "$folder/sources.list.d"
+  printf 'deb-src [signed-by=%s] %s %s main\ndeb-src [signed-by=%s] %s %s-updates main\n' \
+    "$keyring" "$uri" "$suite" "$keyring" "$uri" "$suite" >"$folder/sources.list"
+  source_apt_opts=(
+    -o "Dir::State=$folder/state"
+    -o "Dir::State::status=/var/lib/dpkg/status"
+    -o "Dir::Cache=$folder/cache"
+    -o "Dir::Etc::SourceList=$folder/sources.list"
+    -o "Dir::Etc::SourceParts=$folder/sources.list.d"
+  )
+}
+
+# source_version PACKAGE: the newest version of a source package through source_apt's
+# configuration, whose lists are read first when it has none.
+source_version() {
+  local version
+  version=$(apt-cache "${source_apt_opts[@]}" showsrc "$1" 2>/dev/null \
+    | awk '/^Version:/ { print $2 }' | sort -V | tail -n1 || true)
+  if [ -z "$version" ]; then
+    apt-get "${source_apt_opts[@]}" update -qq
+    version=$(apt-cache "${source_apt_opts[@]}" showsrc "$1" 2>/dev/null \
+      | awk '/^Version:/ { print $2 }' | sort -V | tail -n1 || true)
+  fi
+  echo "$version"
+}
+
+# fetch_source PACKAGE VERSION FOLDER: fetches and unpacks that source package into FOLDER through
+# source_apt's configuration; prints the path of the unpacked tree.
+fetch_source() {
+  local package=$1 version=$2 folder=$3
+  (cd "$folder" && apt-get "${source_apt_opts[@]}" source -qq "$package=$version" >/dev/null 2>&1)
+  find "$folder" -mindepth 1 -maxdepth 1 -type d -name "$package-*" | head -n1
+}
+
+# in_chroot ROOT FOLDER... -- COMMAND...: runs COMMAND as root inside ROOT, in a private mount
+# namespace with /proc, /dev and each FOLDER bound in at the same path, so that paths read the
+# same inside and out; the mounts end with the command. The environment is a plain one.
+in_chroot() {
+  local root=$1
+  shift
+  unshare --mount --propagation private /bin/bash -c '
+    set -e
+    root=$1
+    shift
+    mount -t proc proc "$root/proc"
+    mount --rbind /dev "$root/dev"
+    while [ "$1" != -- ]; do
+      mkdir -p "$root$1"
+      mount --bind "$1" "$root$1"
+      shift
+    done
+    shift
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    exec chroot "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+      LC_ALL=C.UTF-8 "$@"
+  ' in_chroot "$root" "$@"
+}

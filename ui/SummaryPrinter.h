@@ -12,12 +12,12 @@ namespace vareldo {
 // has been on screen, as it always is when STAMPA, which sits beside it, is clicked.
 QStringList DisplayLines(const QPlainTextEdit& memo);
 
-// Prints text lines on the system's default printer, one job per call.
+// Prints text lines, one job per call: on the system's default printer (platform::PrintPages).
 class SummaryPrinter {
 public:
     // Throws EPrinter when no printer can take the job, EIntOverflow from the line position.
-    // The job runs on a thread of its own while this one runs the event loop; a call in the
-    // meantime fails with "Printing in progress".
+    // The event loop runs while the job is printed; a call in the meantime fails with
+    // "Printing in progress".
     void Print(const QStringList& lines);
 
 private:
