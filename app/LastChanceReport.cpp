@@ -1,10 +1,9 @@
 #include "app/LastChanceReport.h"
 
+#include "platform/Platform.h"
 #include "text/Failures.h"
 #include "ui/MessageBoxes.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 
 namespace vareldo {
@@ -25,7 +24,7 @@ void ShowLastChanceReport(const std::exception& failure)
 {
     const auto* own = dynamic_cast<const Exception*>(&failure);
     const QString kind = own ? QString::fromLatin1(own->ClassName()) : QStringLiteral("Exception");
-    const QString module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString module = platform::ExecutableFileName();
     // Portable C++ knows no address of the failing code; the offset is written as zero.
     ShowBox(QMessageBox::Critical, QStringLiteral("Application Error"),
             LastChanceReportText(kind, module, 0, FailureMessage(failure)), nullptr);

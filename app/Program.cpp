@@ -21,11 +21,13 @@ int RunProgram(int argc, char* argv[], const std::function<std::unique_ptr<QWidg
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QApplication app(qtArgc, qtArgv);
+    platform::AddCarriedFaces();
     SubstituteMissingFaces();
     InstallQtTranslation(app, QLocale::system());
     platform::WatchRegionalSettings(app, [] { platform::TakeNumberSettingsFromLocale(); });
 
     try {
+        platform::ReadyProgramFolder();
         const std::unique_ptr<QWidget> window = makeWindow();
         platform::ShowAsLaunched(*window);
         return app.exec();

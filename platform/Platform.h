@@ -1,8 +1,9 @@
 #pragma once
 
-// What the program asks of the operating system beyond Qt itself. One source per system, chosen
-// by the build: Platform_win.cpp on Windows, Platform_posix.cpp elsewhere; Platform.cpp holds
-// what they share. Nothing else in the program names a system.
+// What the program asks of the system beyond Qt itself. One source per system, chosen by the
+// build: Platform_win.cpp on Windows, Platform_wasm.cpp in the browser, Platform_posix.cpp
+// elsewhere; Platform_desktop.cpp holds what Windows and the POSIX desktops share, Platform.cpp
+// what all share. Nothing else in the program names a system.
 #include <QString>
 
 #include <functional>
@@ -15,8 +16,22 @@ class QWidget;
 namespace vareldo::platform {
 
 // The folder of the running executable, written with the system's own separators and ending
-// with one ("C:\Scuola\Vareldo\" on Windows).
+// with one ("C:\Scuola\Vareldo\" on Windows; "/" in the browser, whose files beside the page
+// are placed there by ReadyProgramFolder).
 QString ExecutableFolder();
+
+// The file name of the running executable ("Vareldo.exe" on Windows); in the browser, which
+// runs no file, the program's name.
+QString ExecutableFileName();
+
+// Makes the files beside the program ready to be read; called once, before the window is made.
+// On the desktop they are there already. In the browser config.ini and the listing of the
+// teaching folder are fetched from beside the page into the program's folder; a file the site
+// lacks stays missing.
+void ReadyProgramFolder();
+
+// Adds the faces that the program carries where the system has none of its own (the browser).
+void AddCarriedFaces();
 
 // The shell's "open" action on a folder, shown normally; its result is not examined.
 void OpenFolderInShell(const QString& folderPath);

@@ -1,11 +1,10 @@
 #include "ui/MessageBoxes.h"
 
+#include "platform/Platform.h"
 #include "text/Failures.h"
 #include "ui/MessageText.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -28,7 +27,7 @@ QString TitleFromExecutableName(const QString& fileName)
 QString ApplicationTitle()
 {
     static const QString title =
-        TitleFromExecutableName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        TitleFromExecutableName(platform::ExecutableFileName());
     return title;
 }
 

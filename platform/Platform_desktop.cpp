@@ -2,7 +2,9 @@
 
 #include "text/Failures.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -11,7 +13,8 @@
 #include <exception>
 #include <memory>
 
-// Printing on the desktop systems, through Qt Print Support and the system's printers.
+// What the desktop systems share: a program file with its files beside it, the system's own
+// faces, and printing through Qt Print Support on the system's printers.
 namespace vareldo::platform {
 
 namespace {
@@ -63,6 +66,15 @@ std::exception_ptr printJob(const QPrinterInfo& printerInfo, const PageDrawer& d
 }
 
 } // namespace
+
+QString ExecutableFileName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+void ReadyProgramFolder() {}
+
+void AddCarriedFaces() {}
 
 void PrintPages(QString& rememberedPrinter, const PageDrawer& drawPages)
 {
