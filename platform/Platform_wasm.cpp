@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
+#include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLocale>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <emscripten.h>
@@ -53,6 +55,26 @@ bool fetchFromSite(const char* url, const QString& path)
 {
     return emscripten_wget(url, path.toUtf8().constData()) == 0;
 }
+
+// Marks the program's first paint of its window on the page's performance timeline
+// ("vareldo-drawn"), once the paint has reached the page.
+class FirstPaintMark : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                emscripten::val::global("performance").call<void>("mark", std::string("vareldo-drawn"));
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -177,6 +199,7 @@ void ShowAsLaunched(QWidget& window)
     // title is the window's caption.
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.move(0, 0);
+    window.installEventFilter(new FirstPaintMark(&window));
     window.show();
     emscripten::val::global("document").set("title", window.windowTitle().toStdString());
 }

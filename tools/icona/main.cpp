@@ -21,7 +21,7 @@ namespace {
 
 // Every shape is given on a 256-pixel square and scaled to the size drawn.
 constexpr double designSize = 256;
-constexpr std::array<int, 6> pixelSizes{16, 32, 48, 64, 128, 256};
+constexpr std::array<int, 8> pixelSizes{16, 32, 48, 64, 128, 192, 256, 512};
 const QString iconName = QStringLiteral("vareldo");
 
 struct Shape {

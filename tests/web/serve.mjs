@@ -1,0 +1,68 @@
+// Serves the browser's site as a school's web server would: each file with its type, and the
+// precompressed copy that scripts/web writes beside a file (.br, .gz) when the browser takes it.
+//
+//   node tests/web/serve.mjs SITE_DIR [PORT]        (127.0.0.1 only; PORT 8080 by default)
+//
+// Prints "serving http://127.0.0.1:PORT/" once it listens.
+import { createServer } from 'node:http';
+import { readFile, stat } from 'node:fs/promises';
+import { extname, join, normalize, sep } from 'node:path';
+
+const [site, port = '8080'] = process.argv.slice(2);
+if (!site) {
+  console.error('usage: node serve.mjs SITE_DIR [PORT]');
+  process.exit(2);
+}
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.json': 'application/json',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.ini': 'text/plain; charset=utf-8',
+  '.lst': 'text/plain; charset=utf-8',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+async function isFile(path) {
+  try {
+    return (await stat(path)).isFile();
+  } catch {
+    return false;
+  }
+}
+
+const server = createServer(async (request, response) => {
+  try {
+    const url = new URL(request.url, 'http://localhost');
+    let path = normalize(join(site, decodeURIComponent(url.pathname)));
+    if (!path.startsWith(normalize(site + sep)) && path !== normalize(site)) {
+      response.writeHead(403).end();
+      return;
+    }
+    if (!(await isFile(path)))
+      path = join(path, 'index.html');
+    if (!(await isFile(path))) {
+      response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+      return;
+    }
+    const headers = { 'Content-Type': types[extname(path)] ?? 'application/octet-stream', 'Vary': 'Accept-Encoding' };
+    const accepted = request.headers['accept-encoding'] ?? '';
+    let body;
+    for (const [encoding, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
+      if (accepted.includes(encoding) && await isFile(path + suffix)) {
+        headers['Content-Encoding'] = encoding;
+        body = await readFile(path + suffix);
+        break;
+      }
+    }
+    body ??= await readFile(path);
+    headers['Content-Length'] = body.length;
+    response.writeHead(200, headers).end(request.method === 'HEAD' ? undefined : body);
+  } catch (error) {
+    response.writeHead(500).end(String(error));
+  }
+});
+server.listen(Number(port), '127.0.0.1', () => console.log(`serving http://127.0.0.1:${port}/`));
