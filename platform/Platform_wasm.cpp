@@ -200,7 +200,8 @@ void ShowAsLaunched(QWidget& window)
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.move(0, 0);
     window.installEventFilter(new FirstPaintMark(&window));
-    window.show();
+    // Shown normally: the browser's Qt would show a plain show() full screen.
+    window.showNormal();
     emscripten::val::global("document").set("title", window.windowTitle().toStdString());
 }
 

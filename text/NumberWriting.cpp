@@ -3,6 +3,9 @@
 #include "text/Failures.h"
 #include "text/FormatSettings.h"
 
+#include <fast_float/fast_float.h>
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -34,7 +37,7 @@ double scaleByPowerOfTen(double a, int shift)
     std::from_chars(e + 1 + (e[1] == '+'), written.ptr, exponent);
     const auto tail = std::to_chars(e + 1, text + sizeof text, exponent + shift);
     double result = 0;
-    std::from_chars(text, tail.ptr, result);
+    fast_float::from_chars(text, tail.ptr, result);
     return result;
 }
 

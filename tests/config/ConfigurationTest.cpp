@@ -3,7 +3,10 @@
 #include "tests/support/ExeFolder.h"
 #include "tests/support/FakeControls.h"
 #include "tests/support/SettingsGuard.h"
-#ifndef _WIN32
+// Named pipes, devices and other users exist on the POSIX desktops only; the browser's memory
+// file system has none of them.
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+#define VARELDO_POSIX_FILES 1
 #include "tests/support/PosixFixtures.h"
 #endif
 
@@ -174,7 +177,7 @@ TEST(Configuration, OnlyAFileOrALinkToOneIsRead)
              MakeSymbolicLink(f.path() + u"real.ini"_s, f.configPath());
          },
          true, true},
-#ifndef _WIN32
+#ifdef VARELDO_POSIX_FILES
         // Neither is a file: opening them would read for ever or wait for a writer for ever.
         {"link to a device that never ends", [](const ExeFolder& f) { MakeSymbolicLink(u"/dev/zero"_s, f.configPath()); },
          false, true},
@@ -202,7 +205,7 @@ TEST(Configuration, OnlyAFileOrALinkToOneIsRead)
     }
 }
 
-#ifndef _WIN32
+#ifdef VARELDO_POSIX_FILES
 // Read as a pupil reads it: as root every file is readable, so the reading runs as nobody.
 TEST(Configuration, UnreadableFileGivesDefaultsSilently)
 {

@@ -1,14 +1,16 @@
 // Serves the browser's site as a school's web server would: each file with its type, and the
 // precompressed copy that scripts/web writes beside a file (.br, .gz) when the browser takes it.
 //
-//   node tests/web/serve.mjs SITE_DIR [PORT]        (127.0.0.1 only; PORT 8080 by default)
+//   node tests/web/serve.mjs SITE_DIR [PORT [OVERLAY_DIR]]
 //
+// Listens on 127.0.0.1 only, on PORT (8080 by default; 0 picks a free one). A file in OVERLAY_DIR
+// is served in place of the site's file of the same name, as a teacher's edit on the server.
 // Prints "serving http://127.0.0.1:PORT/" once it listens.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
 
-const [site, port = '8080'] = process.argv.slice(2);
+const [site, port = '8080', overlay] = process.argv.slice(2);
 if (!site) {
   console.error('usage: node serve.mjs SITE_DIR [PORT]');
   process.exit(2);
@@ -37,11 +39,14 @@ async function isFile(path) {
 const server = createServer(async (request, response) => {
   try {
     const url = new URL(request.url, 'http://localhost');
-    let path = normalize(join(site, decodeURIComponent(url.pathname)));
+    const relative = decodeURIComponent(url.pathname);
+    let path = normalize(join(site, relative));
     if (!path.startsWith(normalize(site + sep)) && path !== normalize(site)) {
       response.writeHead(403).end();
       return;
     }
+    if (overlay && await isFile(join(overlay, relative)))
+      path = join(overlay, relative);
     if (!(await isFile(path)))
       path = join(path, 'index.html');
     if (!(await isFile(path))) {
@@ -65,4 +70,4 @@ const server = createServer(async (request, response) => {
     response.writeHead(500).end(String(error));
   }
 });
-server.listen(Number(port), '127.0.0.1', () => console.log(`serving http://127.0.0.1:${port}/`));
+server.listen(Number(port), '127.0.0.1', () => console.log(`serving http://127.0.0.1:${server.address().port}/`));
