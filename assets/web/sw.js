@@ -6,7 +6,10 @@ const siteFiles = @FILES@;
 const editable = ['config.ini', 'FAQ_DIDATTICHE.lst'];
 
 self.addEventListener('install', event => {
-  event.waitUntil(caches.open(cacheName).then(cache => cache.addAll(siteFiles)).then(() => self.skipWaiting()));
+  // Taken from the browser's own cache where the page has just fetched a file, not again from
+  // the network.
+  const requests = siteFiles.map(file => new Request(file, { cache: 'force-cache' }));
+  event.waitUntil(caches.open(cacheName).then(cache => cache.addAll(requests)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', event => {

@@ -5,7 +5,8 @@
 //
 // Listens on 127.0.0.1 only, on PORT (8080 by default; 0 picks a free one). A file in OVERLAY_DIR
 // is served in place of the site's file of the same name, as a teacher's edit on the server.
-// Prints "serving http://127.0.0.1:PORT/" once it listens.
+// Prints "serving http://127.0.0.1:PORT/" once it listens, then, with VARELDO_SERVE_LOG set, a line
+// "sent PATH BYTES ENCODING" for every file it sends.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
@@ -66,6 +67,8 @@ const server = createServer(async (request, response) => {
     body ??= await readFile(path);
     headers['Content-Length'] = body.length;
     response.writeHead(200, headers).end(request.method === 'HEAD' ? undefined : body);
+    if (process.env.VARELDO_SERVE_LOG)
+      console.log(`sent ${relative} ${body.length} ${headers['Content-Encoding'] ?? 'identity'}`);
   } catch (error) {
     response.writeHead(500).end(String(error));
   }
