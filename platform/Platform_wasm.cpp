@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QLocale>
 #include <QMarginsF>
 #include <QPageSize>
@@ -198,6 +199,9 @@ void ShowAsLaunched(QWidget& window)
     // The window fills the page's corner at its designed size, framed by the page itself, whose
     // title is the window's caption.
     window.setWindowFlag(Qt::FramelessWindowHint);
+    // The page's own icon stands for the window's, which a window without a frame would decode
+    // only to show nowhere.
+    window.setWindowIcon(QIcon());
     window.move(0, 0);
     window.installEventFilter(new FirstPaintMark(&window));
     // Shown normally: the browser's Qt would show a plain show() full screen.

@@ -30,9 +30,9 @@ const keyboardOrder = new Map(readFileSync(join(repo, 'tests/support/KeyboardOrd
 
 // --- the site on a server of its own, and Chromium -----------------------------------------------
 const servers = [];
-async function serve(overlay) {
+async function serve(overlay, missing = []) {
   const server = spawn(process.execPath, [join(repo, 'tests/web/serve.mjs'), site, '0', ...(overlay ? [overlay] : [])],
-    { stdio: ['ignore', 'pipe', 'inherit'] });
+    { stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, VARELDO_SERVE_MISSING: missing.join(',') } });
   servers.push(server);
   const address = await new Promise((resolve, reject) => {
     server.stdout.on('data', data => {
@@ -80,10 +80,15 @@ class Vareldo {
     return vareldo;
   }
 
+
   // Until the program marks the first paint of its window; then the page's elements that a
   // screen reader reads are switched on, and the keyboard goes to the window.
   async load(url) {
     await this.page.goto(url);
+    await this.ready();
+  }
+
+  async ready() {
     await this.page.waitForFunction(() => performance.getEntriesByName('vareldo-drawn').length > 0, null,
       { timeout: 60_000 });
     await this.page.locator('button.hidden-visually-read-by-screen-reader').dispatchEvent('click');
@@ -279,5 +284,37 @@ test('after one visit the site opens and calculates with the network cut', async
     await context.setOffline(true);
     const offline = await Vareldo.open(context);
     assert.equal(await offline.workedExample(), worked.italian.result);
+  });
+});
+
+test('a site without config.ini says so in a box before the window, which then calculates with the built-in table', async () => {
+  const url = await serve(undefined, ['config.ini']);
+  await withContext({ locale: 'it-IT', viewport: { width: 1024, height: 768 } }, async context => {
+    const page = await context.newPage();
+    await page.goto(url);
+    // The box is a window of its own, shown before the main one.
+    await page.locator('.qt-window').first().waitFor({ timeout: 60_000 });
+    assert.equal(await page.evaluate(() => performance.getEntriesByName('vareldo-drawn').length), 0);
+    assert.equal(await page.locator('.qt-window').count(), 1);
+    // Qt 6.8 gives a box shown before the screen-reader elements are switched on none of its own,
+    // so its caption is what can be read; its text is the desktop suites' to check.
+    assert.equal(await page.locator('.qt-window .window-name').first().textContent(), 'Vareldo');
+    await page.locator('canvas.qt-window-content').first().focus();
+    await page.keyboard.press('Enter');
+    const vareldo = new Vareldo(page);
+    await vareldo.ready();
+    assert.equal(await vareldo.windows(), 1);
+    assert.equal(await vareldo.workedExample(), worked.italian.result);
+  });
+});
+
+test("a change of the browser's language is taken at once", async () => {
+  await withContext({ locale: 'it-IT', viewport: { width: 1024, height: 768 } }, async context => {
+    const vareldo = await Vareldo.open(context);
+    await vareldo.page.evaluate(() => {
+      Object.defineProperty(navigator, 'language', { get: () => 'en-US', configurable: true });
+      window.dispatchEvent(new Event('languagechange'));
+    });
+    assert.equal(await vareldo.workedExample(), worked.english.result);
   });
 });

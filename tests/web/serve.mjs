@@ -6,12 +6,14 @@
 // Listens on 127.0.0.1 only, on PORT (8080 by default; 0 picks a free one). A file in OVERLAY_DIR
 // is served in place of the site's file of the same name, as a teacher's edit on the server.
 // Prints "serving http://127.0.0.1:PORT/" once it listens, then, with VARELDO_SERVE_LOG set, a line
-// "sent PATH BYTES ENCODING" for every file it sends.
+// "sent PATH BYTES ENCODING" for every file it sends. VARELDO_SERVE_MISSING names files, separated
+// by commas, that the server answers as missing, as a site without them would.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
 
 const [site, port = '8080', overlay] = process.argv.slice(2);
+const missing = (process.env.VARELDO_SERVE_MISSING ?? '').split(',').filter(Boolean);
 if (!site) {
   console.error('usage: node serve.mjs SITE_DIR [PORT]');
   process.exit(2);
@@ -48,6 +50,10 @@ const server = createServer(async (request, response) => {
     }
     if (overlay && await isFile(join(overlay, relative)))
       path = join(overlay, relative);
+    if (missing.includes(relative.replace(/^\//, ''))) {
+      response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+      return;
+    }
     if (!(await isFile(path)))
       path = join(path, 'index.html');
     if (!(await isFile(path))) {
