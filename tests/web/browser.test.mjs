@@ -318,3 +318,15 @@ test("a change of the browser's language is taken at once", async () => {
     assert.equal(await vareldo.workedExample(), worked.english.result);
   });
 });
+
+test("the page's screen-reader elements carry the tabs and buttons by their desktop names", async () => {
+  await withContext({ locale: 'it-IT', viewport: { width: 1024, height: 768 } }, async context => {
+    const vareldo = await Vareldo.open(context);
+    const screen = vareldo.page.locator('#screen');
+    for (const tab of ['INTRODUZIONE AL SISTEMA FISCALE ITALIANO 2024', 'IMPOSTA IRPEF LORDA', 'PROSPETTO RIASSUNTIVO', 'HELP'])
+      assert.equal(await screen.getByRole('tab', { name: tab, exact: true }).count(), 1, tab);
+    await vareldo.nextPage();
+    for (const button of ['Calcola IMPOSTE PROGRESSIVE', 'CALCOLA I TOTALI', 'CALCOLA'])
+      assert.equal(await screen.getByRole('button', { name: button, exact: true }).count(), 1, button);
+  });
+});
