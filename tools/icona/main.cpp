@@ -1,7 +1,9 @@
 // Draws the program's desktop icon, three rising bars in the chart's bracket colours and a euro
-// sign, as the PNG files of every hicolor size and as one scalable SVG.
+// sign, as the PNG files of every hicolor size and as one scalable SVG; or packs the drawn PNG
+// files of 16 to 256 pixels into the Windows icon that Vareldo.exe carries.
 // Usage: icona <hicolor-folder>
-// The icons are committed below assets/icons/hicolor; run this tool only to redraw them.
+//        icona --ico <hicolor-folder> <file.ico>
+// The icons are committed below assets/icons; run this tool only to redraw them.
 
 #include <QColor>
 #include <QDir>
@@ -14,6 +16,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextStream>
+
+#include <QByteArray>
+#include <QtEndian>
 
 #include <array>
 
@@ -147,6 +152,40 @@ bool writeText(const QString& path, const QString& text)
         && file.write(contents) == contents.size();
 }
 
+// A Windows icon file: its header, one directory entry per size, then each size as PNG data,
+// which Windows reads for every size since Vista.
+bool writeIco(const QDir& hicolor, const QString& path)
+{
+    constexpr std::array<int, 6> icoSizes{16, 32, 48, 64, 128, 256};
+    QList<QByteArray> images;
+    for (int size : icoSizes) {
+        QFile png(hicolor.filePath(QStringLiteral("%1x%1/apps/%2.png").arg(size).arg(iconName)));
+        if (!png.open(QIODevice::ReadOnly))
+            return false;
+        images << png.readAll();
+    }
+    QByteArray ico;
+    const auto put16 = [&ico](quint16 value) { ico.append(reinterpret_cast<const char*>(&(value = qToLittleEndian(value))), 2); };
+    const auto put32 = [&ico](quint32 value) { ico.append(reinterpret_cast<const char*>(&(value = qToLittleEndian(value))), 4); };
+    put16(0); // reserved
+    put16(1); // an icon
+    put16(quint16(icoSizes.size()));
+    quint32 offset = 6 + 16 * quint32(icoSizes.size());
+    for (std::size_t i = 0; i < icoSizes.size(); ++i) {
+        const char side = char(icoSizes[i] == 256 ? 0 : icoSizes[i]); // 0 stands for 256
+        ico.append(side).append(side).append('\0').append('\0');
+        put16(1);  // colour planes
+        put16(32); // bits per pixel
+        put32(quint32(images[int(i)].size()));
+        put32(offset);
+        offset += quint32(images[int(i)].size());
+    }
+    for (const QByteArray& image : images)
+        ico.append(image);
+    QFile file(path);
+    return makeFolderFor(path) && file.open(QIODevice::WriteOnly) && file.write(ico) == ico.size();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -158,8 +197,15 @@ int main(int argc, char* argv[])
 
     QTextStream errors(stderr);
     const QStringList arguments = QGuiApplication::arguments();
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--ico")) {
+        if (!writeIco(QDir(arguments.at(2)), arguments.at(3))) {
+            errors << "cannot pack " << arguments.at(3) << '\n';
+            return 1;
+        }
+        return 0;
+    }
     if (arguments.size() != 2) {
-        errors << "usage: icona <hicolor-folder>\n";
+        errors << "usage: icona <hicolor-folder>\n       icona --ico <hicolor-folder> <file.ico>\n";
         return 2;
     }
     const QDir hicolor(arguments.at(1));
