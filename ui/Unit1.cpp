@@ -9,10 +9,9 @@
 #include "text/NumberWriting.h"
 #include "ui/MessageBoxes.h"
 #include "ui/TeachingMaterials.h"
+#include "ui/WindowAccessibility.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -27,14 +26,6 @@ namespace {
 
 const char* const IncomeChoices[] = {"10000", "15000", "20000", "25000", "30000", "40000",
                                      "50000", "75000", "100000", "200000", "1000000", "10000000"};
-
-// A plain widget reads as a "filler" to a screen reader; this one is the program's window.
-QAccessibleInterface* accessibleAsWindow(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(T_PRINCIPALE::staticMetaObject.className()) && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
-}
 
 // The form's controls exist before the table of them is made.
 const QWidget& withForm(QWidget& window, Ui::T_PRINCIPALE& form)
@@ -57,11 +48,7 @@ T_PRINCIPALE::T_PRINCIPALE(WindowContext context, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::T_PRINCIPALE>()), controls_(withForm(*this, *ui_)),
       context_(std::move(context))
 {
-    static bool windowRoleInstalled = false;
-    if (!windowRoleInstalled) {
-        QAccessible::installFactory(accessibleAsWindow);
-        windowRoleInstalled = true;
-    }
+    InstallWindowAccessibility();
     // Completing from the list would turn a typed 150 into 15000: the box takes what is typed.
     ui_->ComboBoxReddito->setCompleter(nullptr);
     // The edit line and the list that the income box makes for itself are read out on their own.
@@ -105,6 +92,13 @@ void T_PRINCIPALE::bindEvents()
     };
     onToggle(ui_->ChecklavoroDipendente, &T_PRINCIPALE::ChecklavoroDipendenteClick);
     onToggle(ui_->ChecklavoroAutonomo, &T_PRINCIPALE::ChecklavoroAutonomoClick);
+
+    // The tab control itself is named after the page it shows; its row of tabs has names already.
+    const auto namePages = [this] {
+        ui_->PageControl1->setAccessibleName(ui_->PageControl1->tabText(ui_->PageControl1->currentIndex()));
+    };
+    namePages();
+    connect(ui_->PageControl1, &QTabWidget::currentChanged, this, namePages);
 
     connect(ui_->ComboBoxReddito, &QComboBox::editTextChanged, this,
             [this] { dispatch(&T_PRINCIPALE::ComboBoxRedditoChange, ui_->ComboBoxReddito); });
@@ -165,6 +159,9 @@ void T_PRINCIPALE::SetText(const QString& labelName, const QString& text)
     // adjustSize keeps the top-left corner.
     if (FitsItsText(label))
         label.adjustSize();
+    // The tax to pay is the result of both calculations, written last.
+    if (labelName == names::Name(names::LabelRisultatoTasse))
+        AnnounceResult(*this, text);
 }
 
 void T_PRINCIPALE::ClearMemo()
@@ -244,6 +241,7 @@ void T_PRINCIPALE::Button3Click(QObject*)
     const double amount = StrToFloat(ui_->EditAmount->text());
     const double percentage = StrToFloat(ui_->EditPercentage->text());
     ui_->EditResult->setText(FloatToStr(checkedDiv(checkedMul(amount, percentage), 100)));
+    AnnounceResult(*this, ui_->EditResult->accessibleName() + QStringLiteral(": ") + ui_->EditResult->text());
 }
 
 void T_PRINCIPALE::ChecklavoroDipendenteClick(QObject*)

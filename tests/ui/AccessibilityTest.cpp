@@ -7,9 +7,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTabWidget>
 #include <QTest>
 
 #include <map>
+#include <vector>
 
 namespace vareldo::testing {
 namespace {
@@ -170,6 +174,74 @@ TEST_F(Accessibility, WorkedExampleCanBeDoneByKeysAlone)
     ASSERT_TRUE(tabTo("ButtonCalcolaTasse"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(str(QStringLiteral("Imposte Totali: €34.210,00")), str(find<QLabel>("LabelRisultatoTasse").text()));
+}
+
+// What the window has told a screen reader last: the text of the notification among its
+// accessible children; none before the first result. (Whether the notification's showing reaches
+// a screen reader is heard with Orca in tests/e2e/orca, and seen as Qt's event in the Windows suite.)
+QString lastTold(QWidget& window)
+{
+    QAccessibleInterface& frame = accessible(window);
+    QAccessibleInterface* last = frame.childCount() > 0 ? frame.child(frame.childCount() - 1) : nullptr;
+    return last && last->role() == QAccessible::Notification ? last->text(QAccessible::Name) : QString();
+}
+
+TEST_F(Accessibility, EveryResultIsToldWithoutMovingTheFocus)
+{
+    const struct {
+        const char* what;
+        std::vector<TickedAmount> pasted;
+        const char* income;
+        const char* button;
+        QString told;
+    } cases[] = {
+        {"the worked example", {{"CheckContributiPre", "EditContributiPre", "1000"}, {"ChecklavoroDipendente", "EditLavoroDipendente", "1000"}},
+         "100000", "ButtonCalcolaTasse", QStringLiteral("Imposte Totali: €34.210,00")},
+        {"the step-wise calculation", {}, "100000", "Button6", QStringLiteral("Imposte Totali: €35.640,00")},
+        {"the percentage calculator", {}, "100000", "Button3", QStringLiteral("RISULTATO: 30")},
+        {"an income that is no number: its box tells", {}, "abc", "ButtonCalcolaTasse", {}},
+        {"a step-wise calculation that fails: its box tells", {}, "abc", "Button6", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowHarness w;
+        w.showCalculationPage();
+        w.pasteIncome(QString::fromLatin1(c.income));
+        for (const TickedAmount& pair : c.pasted)
+            w.tick(pair);
+        w.paste("EditAmount", QStringLiteral("200"));
+        w.paste("EditPercentage", QStringLiteral("15"));
+        QPushButton& button = w.find<QPushButton>(c.button);
+        button.setFocus();
+
+        button.click();
+
+        EXPECT_EQ(str(c.told), str(lastTold(*w.window)));
+        EXPECT_EQ(&button, w.window->focusWidget()) << "the focus moved";
+    }
+}
+
+TEST_F(Accessibility, TheNotificationIsAChildOfTheWindowThatNothingDraws)
+{
+    showCalculationPage();
+    runWorkedExample();
+    QAccessibleInterface& frame = accessible(*window);
+    QAccessibleInterface* last = frame.child(frame.childCount() - 1);
+    ASSERT_NE(nullptr, last);
+    EXPECT_EQ(QAccessible::Notification, last->role());
+    EXPECT_EQ("Imposte Totali: €34.210,00", str(last->text(QAccessible::Name)));
+    EXPECT_EQ(&frame, last->parent());
+    EXPECT_EQ(frame.childCount() - 1, frame.indexOfChild(last));
+    EXPECT_FALSE(last->object()->isWidgetType());
+}
+
+TEST_F(Accessibility, TheTabControlIsNamedAfterThePageItShows)
+{
+    auto& pages = find<QTabWidget>("PageControl1");
+    for (int page = 0; page < pages.count(); ++page) {
+        pages.setCurrentIndex(page);
+        EXPECT_EQ(str(pages.tabText(page)), str(accessible(pages).text(QAccessible::Name)));
+    }
 }
 
 } // namespace

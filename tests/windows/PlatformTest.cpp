@@ -6,6 +6,7 @@
 #include "tests/support/Printers.h"
 #include "tests/support/QtApplication.h"
 #include "tests/support/SettingsGuard.h"
+#include "tests/support/WindowHarness.h"
 #include "text/FormatSettings.h"
 #include "text/NumberWriting.h"
 #include "ui/MessageBoxes.h"
@@ -13,11 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -291,6 +294,42 @@ TEST(Title, TheTitleComesFromTheExecutablesName)
         EXPECT_EQ(0, titled.exitCode);
         EXPECT_EQ(QStringList{QString::fromLatin1(c.title)}, titled.output) << str(titled.output.join(u'|'));
     }
+}
+
+// --- results told to a screen reader --------------------------------------------------------------
+
+// Under Wine no screen reader speaks; what Windows' screen readers are given is Qt's event: the
+// window's notification shows with the result as its name, and the focus stays where it was.
+TEST(ScreenReader, EachCalculationShowsItsResultAsANotification)
+{
+    vareldo::testing::WindowHarness w;
+    w.window->activateWindow();
+    // The first question of a screen reader (WM_GETOBJECT) switches Qt's accessibility on.
+    constexpr LPARAM uiaRootObjectId = -25; // UiaRootObjectId
+    SendMessageW(reinterpret_cast<HWND>(w.window->winId()), WM_GETOBJECT, 0, uiaRootObjectId);
+    ASSERT_TRUE(QAccessible::isActive());
+    static QStringList shown;
+    shown.clear();
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        QAccessibleInterface* source = event->accessibleInterface();
+        if (event->type() == QAccessible::ObjectShow && source && source->role() == QAccessible::Notification)
+            shown << source->text(QAccessible::Name);
+    });
+    const auto uninstall = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
+    w.showCalculationPage();
+    w.pasteIncome(QStringLiteral("100000"));
+    w.paste("EditAmount", QStringLiteral("200"));
+    w.paste("EditPercentage", QStringLiteral("15"));
+
+    for (const char* button : {"ButtonCalcolaTasse", "Button6", "Button3"}) {
+        w.find<QPushButton>(button).setFocus();
+        w.click(button);
+        EXPECT_EQ(&w.find<QPushButton>(button), w.window->focusWidget()) << button;
+    }
+
+    EXPECT_EQ((QStringList{QStringLiteral("Imposte Totali: €35.640,00"), QStringLiteral("Imposte Totali: €35.640,00"),
+                           QStringLiteral("RISULTATO: 30")}),
+              shown);
 }
 
 } // namespace
