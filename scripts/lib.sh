@@ -50,7 +50,8 @@ end_process() {
     sleep 0.1
   done
   kill -9 "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+  # Braced, so that the shell's own word on a killed job goes where the wait's errors go.
+  { wait "$pid"; } 2>/dev/null || true
 }
 
 # start_xvfb FOLDER: a private X display of 1280 x 1024 that picks a free number itself. Exports
