@@ -25,15 +25,37 @@ int advance(const QFont& font, const QString& text)
     return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }
 
-template <class Fits>
-void condenseUntil(QWidget& control, const Fits& fits)
+// A caption's width and the room it has, in pixels, with a given font.
+struct Need {
+    int text;
+    int room;
+};
+
+template <class Measure>
+void condense(QWidget& control, const Measure& measure)
 {
     QFont font = control.font();
-    int stretch = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
-    if (fits(font))
+    const int widest = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+    const Need atWidest = measure(font);
+    if (atWidest.text <= atWidest.room)
         return;
-    while (stretch > NarrowestStretch && !fits(font))
-        font.setStretch(--stretch);
+    const auto fits = [&](int stretch) {
+        font.setStretch(stretch);
+        const Need need = measure(font);
+        return need.text <= need.room;
+    };
+    // Every stretch tried loads its face again. Widths shrink nearly in proportion to the stretch,
+    // so the search starts where the proportion points, then settles on the widest stretch that
+    // fits, as trying each one from the widest down would.
+    int stretch = std::clamp(widest * atWidest.room / std::max(atWidest.text, 1), NarrowestStretch, widest - 1);
+    if (fits(stretch)) {
+        while (stretch + 1 < widest && fits(stretch + 1))
+            ++stretch;
+    } else {
+        while (stretch > NarrowestStretch && !fits(--stretch)) {
+        }
+    }
+    font.setStretch(stretch);
     control.setFont(font);
 }
 
@@ -48,17 +70,19 @@ void fitCheckBox(QCheckBox& box)
     QStyleOptionButton option;
     option.initFrom(&box);
     option.text = box.text();
-    condenseUntil(box, [&](const QFont& font) {
+    condense(box, [&](const QFont& font) {
         const QSize caption = QFontMetrics(font).size(Qt::TextShowMnemonic, box.text());
-        return box.x() + box.style()->sizeFromContents(QStyle::CT_CheckBox, &option, caption, &box).width() <= seenEnd;
+        const int around = box.style()->sizeFromContents(QStyle::CT_CheckBox, &option, caption, &box).width() -
+                           caption.width();
+        return Need{caption.width(), seenEnd - box.x() - around};
     });
 }
 
 void fitPanelLabel(QLabel& label, const QFrame& panel)
 {
     const int bevel = panel.contentsRect().right() + 1;
-    condenseUntil(label, [&](const QFont& font) {
-        return label.x() + QFontMetrics(font).boundingRect(QRect(), Qt::AlignLeft, label.text()).width() <= bevel;
+    condense(label, [&](const QFont& font) {
+        return Need{QFontMetrics(font).boundingRect(QRect(), Qt::AlignLeft, label.text()).width(), bevel - label.x()};
     });
     label.adjustSize();
 }
@@ -68,7 +92,7 @@ void fitButton(QPushButton& button)
     const QStyle& style = *button.style();
     const int margins = style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
                         2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
-    condenseUntil(button, [&](const QFont& font) { return advance(font, button.text()) + margins <= button.width(); });
+    condense(button, [&](const QFont& font) { return Need{advance(font, button.text()), button.width() - margins}; });
 }
 
 } // namespace
