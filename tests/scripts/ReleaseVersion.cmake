@@ -5,6 +5,7 @@ set(places
   "debian/changelog|^vareldo \\(([^)-]+)(-[^)]*)?\\)"
   "assets/org.vareldo.vareldo.metainfo.xml|<release version=\"([^\"]+)\""
   "assets/vareldo.1|\\.TH VARELDO 1 [0-9-]+ \"Vareldo ([^\"]+)\""
+  "packaging/windows/Vareldo.manifest|<assemblyIdentity [^>]*version=\"([0-9]+\\.[0-9]+\\.[0-9]+)\\.0\""
 )
 set(wrong "")
 foreach(place IN LISTS places)
