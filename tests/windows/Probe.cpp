@@ -88,7 +88,7 @@ int reportGeometry(int argc, char* argv[])
         say(QStringLiteral("tab%1 %1 %2 %3 %4 %5").arg(page).arg(tab.x()).arg(tab.y()).arg(tab.width()).arg(tab.height()));
     }
     const char* const controls[] = {"ComboBoxReddito", "CheckContributiPre", "ChecklavoroDipendente",
-                                    "ButtonCalcolaTasse", "LabelRisultatoTasse", "Memo1"};
+                                    "ButtonCalcolaTasse", "LabelRisultatoTasse", "Memo1", "Button2"};
     for (const char* name : controls) {
         auto* control = &vareldo::NamedChild<QWidget>(window, QString::fromLatin1(name));
         int page = 0;
