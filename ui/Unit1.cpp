@@ -66,9 +66,25 @@ T_PRINCIPALE::T_PRINCIPALE(WindowContext context, QWidget* parent)
 
 T_PRINCIPALE::~T_PRINCIPALE() = default;
 
+class T_PRINCIPALE::MemoBatch {
+public:
+    explicit MemoBatch(T_PRINCIPALE& window) : window_(window) { ++window_.memo_.handlers; }
+    ~MemoBatch()
+    {
+        if (--window_.memo_.handlers == 0)
+            window_.writePendingMemo();
+    }
+    MemoBatch(const MemoBatch&) = delete;
+    MemoBatch& operator=(const MemoBatch&) = delete;
+
+private:
+    T_PRINCIPALE& window_;
+};
+
 void T_PRINCIPALE::dispatch(Handler handler, QObject* sender)
 {
     try {
+        const MemoBatch batch(*this);
         (this->*handler)(sender);
     } catch (const std::exception& failure) {
         HandleException(failure, context_.showErrorBox);
@@ -166,12 +182,31 @@ void T_PRINCIPALE::SetText(const QString& labelName, const QString& text)
 
 void T_PRINCIPALE::ClearMemo()
 {
-    ui_->Memo1->clear();
+    if (memo_.handlers == 0) {
+        ui_->Memo1->clear();
+        return;
+    }
+    memo_.cleared = true;
+    memo_.lines.clear();
 }
 
 void T_PRINCIPALE::AppendMemoLine(const QString& line)
 {
-    ui_->Memo1->appendPlainText(line);
+    if (memo_.handlers == 0)
+        ui_->Memo1->appendPlainText(line);
+    else
+        memo_.lines.append(line);
+}
+
+void T_PRINCIPALE::writePendingMemo()
+{
+    if (memo_.cleared)
+        ui_->Memo1->clear();
+    // Lines added in one edit are laid out when they are first shown or printed.
+    if (!memo_.lines.isEmpty())
+        ui_->Memo1->appendPlainText(memo_.lines.join(u'\n'));
+    memo_.cleared = false;
+    memo_.lines.clear();
 }
 
 void T_PRINCIPALE::SetResultColour(Rgb colour)
@@ -190,6 +225,7 @@ void T_PRINCIPALE::AggiornaGrafico(const CalculationState& state)
 
 void T_PRINCIPALE::ShowMessagePos(const QString& text, int, int)
 {
+    writePendingMemo();
     context_.showMessage(text);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/looks/Looks.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QWidget>
 
@@ -72,9 +73,21 @@ private:
     void dispatch(Handler handler, QObject* sender);
     void bindEvents();
     void loadIntroduction();
+    void writePendingMemo();
+
+    // While a handler runs, the summary's lines wait and reach Memo1 in one edit when it ends,
+    // failing or not, or before a message: line by line, the area lays out every line as it
+    // arrives, though it is on a page that is not shown.
+    class MemoBatch;
+    struct PendingMemo {
+        int handlers = 0; // handlers running, counting those that one handler's changes start
+        bool cleared = false;
+        QStringList lines;
+    };
 
     std::unique_ptr<Ui::T_PRINCIPALE> ui_;
     ControlTable controls_;
+    PendingMemo memo_;
     Looks looks_;
     WindowContext context_;
     CalculationState state_;

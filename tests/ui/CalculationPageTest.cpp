@@ -398,5 +398,34 @@ TEST(CalculationPageIncomes, EachTextGivesItsOutcomeAndChangesNothingElse)
     }
 }
 
+// A message that breaks off a calculation comes after the summary's lines written before it:
+// they are in the area while the message is shown, not only once the click is over.
+TEST(CalculationPageMessages, TheSummaryWrittenBeforeAMessageIsThereWhenItShows)
+{
+    QStringList summaryAtMessage;
+    const T_PRINCIPALE* shown = nullptr;
+    WindowHarness w([&](const QString& exeFolder, Sent& sent) {
+        WindowContext context = RecordingContext(exeFolder, sent);
+        context.showMessage = [&, record = context.showMessage](const QString& text) {
+            if (shown)
+                summaryAtMessage << NamedChild<QPlainTextEdit>(*shown, u"Memo1"_s).toPlainText();
+            record(text);
+        };
+        return context;
+    });
+    shown = w.window.get();
+    w.showCalculationPage();
+    w.pasteIncome(u"10000"_s);
+    w.tick({"CheckCarichiFamiliari", "EditCarichiFamiliari", "1E308"});
+    w.tick({"CheckSpeseMediche", "EditSpeseMediche", "1E308"});
+
+    w.click("ButtonCalcolaTasse");
+
+    EXPECT_EQ(QStringList{u"Errore: Floating point overflow"_s}, w.sent.messages);
+    const QString heading = u"Calcolo delle Imposte per un Reddito LORDO di €10000,00\n"_s + Separator;
+    EXPECT_EQ(QStringList{heading}, summaryAtMessage);
+    EXPECT_EQ(str(heading), str(w.find<QPlainTextEdit>("Memo1").toPlainText()));
+}
+
 } // namespace
 } // namespace vareldo::testing
