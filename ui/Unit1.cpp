@@ -7,6 +7,7 @@
 #include "text/Amounts.h"
 #include "text/NumberReading.h"
 #include "text/NumberWriting.h"
+#include "ui/IntroductionPicture.h"
 #include "ui/MessageBoxes.h"
 #include "ui/TeachingMaterials.h"
 #include "ui/WindowAccessibility.h"
@@ -16,7 +17,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QIcon>
-#include <QPixmap>
 
 #include <limits>
 
@@ -27,9 +27,10 @@ namespace {
 const char* const IncomeChoices[] = {"10000", "15000", "20000", "25000", "30000", "40000",
                                      "50000", "75000", "100000", "200000", "1000000", "10000000"};
 
-// The form's controls exist before the table of them is made.
+// The form's controls exist before the table of them is made, in the window's face from the start.
 const QWidget& withForm(QWidget& window, Ui::T_PRINCIPALE& form)
 {
+    window.setFont(Looks::WindowFont());
     form.setupUi(&window);
     return window;
 }
@@ -132,9 +133,7 @@ void T_PRINCIPALE::loadIntroduction()
             lines.chop(1); // the last line's break opens no line of its own
         ui_->RichEdit1->setPlainText(lines);
     }
-    const QString picture = QStringLiteral(":/intro/infografica.jpg");
-    if (QFile::exists(picture))
-        ui_->Image1->setPixmap(QPixmap(picture));
+    ShowIntroductionPicture(*ui_->Image1);
 }
 
 void T_PRINCIPALE::changeEvent(QEvent* event)

@@ -75,6 +75,16 @@ public:
         find<QTabWidget>("PageControl1").setCurrentWidget(&find<QWidget>("TabSheet2"));
     }
 
+    // The page that holds the control comes to the front, as a click on its tab brings it: a
+    // page's captions take their final sizes when it first shows.
+    void showPageOf(const QWidget& control) const
+    {
+        auto& pages = find<QTabWidget>("PageControl1");
+        for (int page = 0; page < pages.count(); ++page)
+            if (pages.widget(page)->isAncestorOf(&control))
+                pages.setCurrentIndex(page);
+    }
+
     // Key by key into the income box, as a pupil types.
     void typeIncome(const QString& text) const
     {
@@ -103,11 +113,12 @@ public:
         paste(pair.amountBox, QString::fromLatin1(pair.amount));
     }
 
-    // The worked example (WorkedExample.h) as a pupil enters it: the income typed, "Contributi
-    // previdenziali" and "Lavoro Dipendente" ticked with the amounts the window starts with, and
-    // "Calcola IMPOSTE PROGRESSIVE" clicked.
+    // The worked example (WorkedExample.h) as a pupil enters it: on the calculation page, the
+    // income typed, "Contributi previdenziali" and "Lavoro Dipendente" ticked with the amounts the
+    // window starts with, and "Calcola IMPOSTE PROGRESSIVE" clicked.
     void runWorkedExample() const
     {
+        showCalculationPage();
         typeIncome(QStringLiteral("100000"));
         find<QCheckBox>("CheckContributiPre").click();
         find<QCheckBox>("ChecklavoroDipendente").click();

@@ -132,6 +132,7 @@ TEST_F(Layout_, EveryControlStartsWithItsPlaceTextFontAndColour)
     for (const Row& row : Layout) {
         SCOPED_TRACE(row.name);
         const auto& control = find<QWidget>(row.name);
+        showPageOf(control);
         const auto* label = qobject_cast<const QLabel*>(&control);
         if (label && !FixedBoxes.contains(QString::fromLatin1(row.name))) {
             // The designed size is that of the designed face; a substitute face gives its own.
@@ -279,13 +280,33 @@ TEST_F(Layout_, TextAreasPictureAndListLookAsDesigned)
 
     const auto& picture = find<QLabel>("Image1");
     EXPECT_TRUE(picture.hasScaledContents());
-    EXPECT_EQ(QSize(768, 582), picture.pixmap().size());
 
     const auto& income = find<QComboBox>("ComboBoxReddito");
     EXPECT_TRUE(income.isEditable());
     EXPECT_EQ(QComboBox::NoInsert, income.insertPolicy());
 
     EXPECT_EQ(QAbstractItemView::SingleSelection, find<QListWidget>("ListBox1").selectionMode());
+}
+
+// The picture as the page shows it, at the display's scale: the photograph smoothly scaled to the
+// box, whichever picture the label holds to draw it.
+TEST_F(Layout_, IntroductionShowsThePhotographScaledToItsBox)
+{
+    auto& picture = find<QLabel>("Image1");
+    const qreal ratio = picture.devicePixelRatio();
+    const QSize pixels = picture.contentsRect().size() * ratio;
+    const QImage photograph(QStringLiteral(":/intro/infografica.jpg"));
+    ASSERT_EQ(QSize(768, 582), photograph.size());
+    const QImage expected = photograph.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_RGB32);
+
+    QImage shown(pixels, QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    shown.fill(Qt::magenta);
+    picture.render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+    shown.setDevicePixelRatio(1);
+    EXPECT_TRUE(shown == expected) << "the picture differs from the photograph scaled to " << pixels.width() << "x"
+                                   << pixels.height();
 }
 
 TEST_F(Layout_, LabelsShowTextLiterallyAndSizeToItUnlessTheirBoxIsFixed)

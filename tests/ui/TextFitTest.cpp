@@ -29,6 +29,7 @@ class TextFit : public WindowTest {
 protected:
     void runStepwise()
     {
+        showCalculationPage();
         typeIncome(QStringLiteral("100000"));
         find<QPushButton>("Button6").click();
     }
@@ -84,6 +85,7 @@ TEST_F(TextFit, CheckBoxCaptionsEndBeforeTheAmountBoxThatCoversThem)
     int checked = 0;
     for (const QCheckBox* box : window->findChildren<QCheckBox*>()) {
         SCOPED_TRACE(str(box->objectName()));
+        showPageOf(*box);
         QStyleOptionButton option;
         option.initFrom(box);
         option.text = box->text();

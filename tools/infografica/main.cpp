@@ -1,7 +1,11 @@
-// Draws the infographic of the introduction page and saves it as a JPEG.
+// Draws the infographic of the introduction page and saves it as a JPEG; or writes the JPEG as the
+// introduction page shows it in its box at a device pixel ratio of 1: its rows of red, green and
+// blue bytes, top to bottom, with nothing around them, which the program maps without decoding.
 // Usage: infografica <output.jpg>
-// The picture is committed as assets/infografica.jpg; run this tool only to redraw it.
+//        infografica --scaled <input.jpg> <width>x<height> <output.rgb>
+// Both pictures are committed in assets/; run this tool only to redraw them.
 
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -206,8 +210,32 @@ int main(int argc, char* argv[])
 
     QTextStream errors(stderr);
     const QStringList arguments = QGuiApplication::arguments();
+    if (arguments.size() == 5 && arguments.at(1) == QLatin1String("--scaled")) {
+        // As a label with scaled contents draws it: the decoded picture, smoothly scaled to the box.
+        const QStringList box = arguments.at(3).split(u'x');
+        const QImage picture(arguments.at(2));
+        if (picture.isNull() || box.size() != 2) {
+            errors << "cannot read " << arguments.at(2) << " or the size " << arguments.at(3) << '\n';
+            return 1;
+        }
+        const QImage scaled = picture
+                                  .scaled(QSize(box.at(0).toInt(), box.at(1).toInt()), Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_RGB888);
+        QFile output(arguments.at(4));
+        bool written = output.open(QIODevice::WriteOnly);
+        for (int row = 0; written && row < scaled.height(); ++row)
+            written = output.write(reinterpret_cast<const char*>(scaled.constScanLine(row)), scaled.width() * 3) ==
+                      scaled.width() * 3;
+        if (!written) {
+            errors << "cannot write " << arguments.at(4) << '\n';
+            return 1;
+        }
+        return 0;
+    }
     if (arguments.size() != 2) {
-        errors << "usage: infografica <output.jpg>\n";
+        errors << "usage: infografica <output.jpg>\n"
+                  "       infografica --scaled <input.jpg> <width>x<height> <output.rgb>\n";
         return 2;
     }
     const QString outputPath = arguments.at(1);

@@ -97,13 +97,13 @@ void fitButton(QPushButton& button)
 
 } // namespace
 
-void CondenseCaptionsToTheirBoxes(QWidget& window)
+void CondenseCaptionToItsBox(QWidget& control)
 {
-    for (QCheckBox* box : window.findChildren<QCheckBox*>())
+    if (auto* box = qobject_cast<QCheckBox*>(&control)) {
         fitCheckBox(*box);
-    for (QPushButton* button : window.findChildren<QPushButton*>())
+    } else if (auto* button = qobject_cast<QPushButton*>(&control)) {
         fitButton(*button);
-    for (QLabel* label : window.findChildren<QLabel*>()) {
+    } else if (auto* label = qobject_cast<QLabel*>(&control)) {
         // Panels are plain frames; a tab's page is a plain widget.
         const QWidget* parent = label->parentWidget();
         const auto* panel =

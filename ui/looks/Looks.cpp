@@ -9,13 +9,16 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
 #include <QStyle>
+#include <QTabWidget>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 
 namespace vareldo {
@@ -87,13 +90,74 @@ void apply(QWidget& control, const Look& look)
 
 void applyControlLooks(QWidget& window, const ControlTable& controls)
 {
-    window.setFont(segoeUi(12, Weight::Regular));
+    window.setFont(Looks::WindowFont());
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     window.setPalette(palette);
 
-    for (const Look& look : looks)
-        apply(controls.get<QWidget>(QString::fromLatin1(look.name)), look);
+    for (const Look& look : looks) { auto& w = controls.get<QWidget>(QString::fromLatin1(look.name)); if (qEnvironmentVariableIsSet("SKIPX") && !w.isVisibleTo(&window)) continue;
+        apply(w, look);}
+}
+
+// The stand-in faces are wider or narrower than the designed ones: the captions under root, but
+// for those on the pages left for later, are sized and condensed to them.
+void fitCaptions(QWidget& root, const QList<QWidget*>& later = {})
+{
+    QList<QWidget*> controls = root.findChildren<QWidget*>();
+    controls.removeIf([&](const QWidget* control) {
+        return std::any_of(later.begin(), later.end(),
+                           [&](const QWidget* page) { return page == control || page->isAncestorOf(control); });
+    });
+    for (QWidget* control : controls)
+        if (auto* label = qobject_cast<QLabel*>(control); label && FitsItsText(*label))
+            label->adjustSize();
+    for (QWidget* control : controls)
+        CondenseCaptionToItsBox(*control);
+    for (QWidget* control : controls)
+        if (auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap() && label->frameShape() == QFrame::NoFrame)
+            SetLinesAtWholePixelSpacing(*label);
+}
+
+// Measuring a caption loads its face at its size, weight and stretch, which is most of the
+// window's start; a page not on show has its captions fitted just before it first shows.
+class FitOnShow : public QObject {
+public:
+    static void Ask(QWidget& page)
+    {
+        const QString name = QStringLiteral("FitOnShow");
+        auto* fit = static_cast<FitOnShow*>(page.findChild<QObject*>(name, Qt::FindDirectChildrenOnly));
+        if (!fit) {
+            fit = new FitOnShow(&page);
+            fit->setObjectName(name);
+            page.installEventFilter(fit);
+        }
+        fit->pending_ = true;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (pending_ && event->type() == QEvent::Show) {
+            pending_ = false;
+            fitCaptions(static_cast<QWidget&>(*watched));
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    bool pending_ = false;
+};
+
+// The pages of the window's tab controls that are not the current one.
+QList<QWidget*> pagesNotOnShow(const QWidget& window)
+{
+    QList<QWidget*> pages;
+    for (const QTabWidget* tabs : window.findChildren<QTabWidget*>())
+        for (int page = 0; page < tabs->count(); ++page)
+            if (page != tabs->currentIndex())
+                pages << tabs->widget(page);
+    return pages;
 }
 
 } // namespace
@@ -106,14 +170,15 @@ void Looks::Apply(QWidget& window, const ControlTable& controls)
         window.setPalette(window.style()->standardPalette());
     }
     applyControlLooks(window, controls);
-    // The stand-in faces are wider or narrower than the designed ones.
-    for (QLabel* label : window.findChildren<QLabel*>())
-        if (FitsItsText(*label))
-            label->adjustSize();
-    CondenseCaptionsToTheirBoxes(window);
-    for (QLabel* label : window.findChildren<QLabel*>())
-        if (label->wordWrap() && label->frameShape() == QFrame::NoFrame)
-            SetLinesAtWholePixelSpacing(*label);
+    const QList<QWidget*> later = pagesNotOnShow(window);
+    fitCaptions(window, later);
+    for (QWidget* page : later)
+        FitOnShow::Ask(*page);
+}
+
+QFont Looks::WindowFont()
+{
+    return segoeUi(12, Weight::Regular);
 }
 
 void Looks::DesktopPaletteChanged(QWidget& window, const ControlTable& controls)

@@ -1,5 +1,6 @@
 #pragma once
 
+class QFont;
 class QLabel;
 class QPalette;
 class QWidget;
@@ -24,6 +25,10 @@ public:
     void DesktopPaletteChanged(QWidget& window, const ControlTable& controls);
 
     bool KeepsLightPalette() const { return keepsLightPalette_; }
+
+    // The face of every control whose own differs in nothing. The window takes it before its
+    // controls are made, so that none of them is laid out in another face first.
+    static QFont WindowFont();
 
 private:
     bool keepsLightPalette_ = false;
