@@ -9,6 +9,7 @@
 #include "text/NumberWriting.h"
 #include "ui/IntroductionPicture.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ProgramIcon.h"
 #include "ui/TeachingMaterials.h"
 #include "ui/WindowAccessibility.h"
 
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QIcon>
 
 #include <limits>
 
@@ -58,7 +58,7 @@ T_PRINCIPALE::T_PRINCIPALE(WindowContext context, QWidget* parent)
     // A box keeps all that is typed or pasted: the number reading, not the box, decides what is a number.
     for (QLineEdit* box : findChildren<QLineEdit*>())
         box->setMaxLength(std::numeric_limits<int>::max());
-    setWindowIcon(QIcon(QStringLiteral(":/icon/vareldo.png")));
+    setWindowIcon(ProgramIcon());
     loadIntroduction();
     looks_.Apply(*this, controls_);
     bindEvents();
