@@ -187,6 +187,8 @@ TEST(DarkPalette, ADesktopTurningDarkLeavesTheResultAsTheCalculationLeftIt)
     Sent sent;
     T_PRINCIPALE window(RecordingContext(folder.path(), sent));
     window.show();
+    NamedChild<QTabWidget>(window, QStringLiteral("PageControl1"))
+        .setCurrentWidget(&NamedChild<QWidget>(window, QStringLiteral("TabSheet2")));
     NamedChild<QPushButton>(window, QStringLiteral("ButtonCalcolaTasse")).click();
     const QLabel& result = NamedChild<QLabel>(window, QStringLiteral("LabelRisultatoTasse"));
     const QString resultText = result.text();

@@ -255,6 +255,7 @@ TEST_F(Layout_, PanelsHaveRaisedBevelsAndTheirColours)
     for (const auto& row : panels) {
         SCOPED_TRACE(row.panel);
         const auto& panel = find<QFrame>(row.panel);
+        showPageOf(panel);
         EXPECT_EQ(QFrame::Panel, panel.frameShape());
         EXPECT_EQ(QFrame::Raised, panel.frameShadow());
         EXPECT_EQ(1, panel.lineWidth());
@@ -266,6 +267,7 @@ TEST_F(Layout_, PanelsHaveRaisedBevelsAndTheirColours)
 TEST_F(Layout_, TextAreasPictureAndListLookAsDesigned)
 {
     const auto& memo = find<QPlainTextEdit>("Memo1");
+    showPageOf(memo);
     EXPECT_EQ(Qt::ScrollBarAlwaysOff, memo.verticalScrollBarPolicy());
     EXPECT_EQ(Qt::ScrollBarAlwaysOff, memo.horizontalScrollBarPolicy());
     EXPECT_EQ(QPlainTextEdit::WidgetWidth, memo.lineWrapMode());
@@ -360,6 +362,7 @@ TEST_F(Layout_, AutoSizedLabelsComeCloseToTheDesignedWidths)
         if (!label || FixedBoxes.contains(QString::fromLatin1(row.name)) || label->text().size() < 2)
             continue;
         SCOPED_TRACE(str(label->objectName() + u' ' + label->text()));
+        showPageOf(*label);
         const double ratio = QFontMetricsF(label->font()).horizontalAdvance(label->text()) / row.geometry.width();
         EXPECT_NEAR(1.0, ratio, 0.05) << "designed " << row.geometry.width() << " px";
         sum += ratio;

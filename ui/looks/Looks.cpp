@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace vareldo {
 
@@ -88,15 +89,17 @@ void apply(QWidget& control, const Look& look)
     control.setPalette(palette);
 }
 
-void applyControlLooks(QWidget& window, const ControlTable& controls)
-{
-    window.setFont(Looks::WindowFont());
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    window.setPalette(palette);
+// A control and the look it is given.
+struct Dressing {
+    QWidget* control;
+    const Look* look;
+};
 
-    for (const Look& look : looks) { auto& w = controls.get<QWidget>(QString::fromLatin1(look.name)); if (qEnvironmentVariableIsSet("SKIPX") && !w.isVisibleTo(&window)) continue;
-        apply(w, look);}
+// Whether the control lies on one of the pages.
+bool onAPage(const QWidget& control, const QList<QWidget*>& pages)
+{
+    return std::any_of(pages.begin(), pages.end(),
+                       [&](const QWidget* page) { return page == &control || page->isAncestorOf(&control); });
 }
 
 // The stand-in faces are wider or narrower than the designed ones: the captions under root, but
@@ -104,10 +107,7 @@ void applyControlLooks(QWidget& window, const ControlTable& controls)
 void fitCaptions(QWidget& root, const QList<QWidget*>& later = {})
 {
     QList<QWidget*> controls = root.findChildren<QWidget*>();
-    controls.removeIf([&](const QWidget* control) {
-        return std::any_of(later.begin(), later.end(),
-                           [&](const QWidget* page) { return page == control || page->isAncestorOf(control); });
-    });
+    controls.removeIf([&](const QWidget* control) { return onAPage(*control, later); });
     for (QWidget* control : controls)
         if (auto* label = qobject_cast<QLabel*>(control); label && FitsItsText(*label))
             label->adjustSize();
@@ -118,20 +118,22 @@ void fitCaptions(QWidget& root, const QList<QWidget*>& later = {})
             SetLinesAtWholePixelSpacing(*label);
 }
 
-// Measuring a caption loads its face at its size, weight and stretch, which is most of the
-// window's start; a page not on show has its captions fitted just before it first shows.
-class FitOnShow : public QObject {
+// A face set on a control, or a caption measured, loads that face at its size, weight and
+// stretch, which was most of the window's start. A page not on show gets its controls' looks and
+// its captions fitted just before it first shows.
+class DressOnShow : public QObject {
 public:
-    static void Ask(QWidget& page)
+    static void Ask(QWidget& page, std::vector<Dressing> dressings)
     {
-        const QString name = QStringLiteral("FitOnShow");
-        auto* fit = static_cast<FitOnShow*>(page.findChild<QObject*>(name, Qt::FindDirectChildrenOnly));
-        if (!fit) {
-            fit = new FitOnShow(&page);
-            fit->setObjectName(name);
-            page.installEventFilter(fit);
+        const QString name = QStringLiteral("DressOnShow");
+        auto* dress = static_cast<DressOnShow*>(page.findChild<QObject*>(name, Qt::FindDirectChildrenOnly));
+        if (!dress) {
+            dress = new DressOnShow(&page);
+            dress->setObjectName(name);
+            page.installEventFilter(dress);
         }
-        fit->pending_ = true;
+        dress->dressings_ = std::move(dressings);
+        dress->pending_ = true;
     }
 
 protected:
@@ -139,6 +141,8 @@ protected:
     {
         if (pending_ && event->type() == QEvent::Show) {
             pending_ = false;
+            for (const Dressing& dressing : dressings_)
+                apply(*dressing.control, *dressing.look);
             fitCaptions(static_cast<QWidget&>(*watched));
         }
         return false;
@@ -146,6 +150,7 @@ protected:
 
 private:
     using QObject::QObject;
+    std::vector<Dressing> dressings_;
     bool pending_ = false;
 };
 
@@ -169,11 +174,26 @@ void Looks::Apply(QWidget& window, const ControlTable& controls)
         keepsLightPalette_ = true;
         window.setPalette(window.style()->standardPalette());
     }
-    applyControlLooks(window, controls);
+    window.setFont(WindowFont());
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    window.setPalette(palette);
+
     const QList<QWidget*> later = pagesNotOnShow(window);
+    std::vector<std::vector<Dressing>> dressingsOfPage(later.size());
+    for (const Look& look : looks) {
+        auto& control = controls.get<QWidget>(QString::fromLatin1(look.name));
+        const auto page = std::find_if(later.begin(), later.end(), [&](const QWidget* page) {
+            return page->isAncestorOf(&control);
+        });
+        if (page == later.end())
+            apply(control, look);
+        else
+            dressingsOfPage[page - later.begin()].push_back({&control, &look});
+    }
     fitCaptions(window, later);
-    for (QWidget* page : later)
-        FitOnShow::Ask(*page);
+    for (qsizetype page = 0; page < later.size(); ++page)
+        DressOnShow::Ask(*later[page], std::move(dressingsOfPage[page]));
 }
 
 QFont Looks::WindowFont()

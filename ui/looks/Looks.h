@@ -18,7 +18,8 @@ public:
     // Runs, in this order: the palette decision; the controls' faces, pixel heights, weights and
     // colours, which a Designer form cannot hold (its fonts have whole points only); single-line
     // labels sized to their text in those faces; captions condensed to their boxes; wrapped
-    // labels' lines at whole-pixel spacing.
+    // labels' lines at whole-pixel spacing. A tab's page not on show gets all but the palette
+    // decision when it first shows.
     void Apply(QWidget& window, const ControlTable& controls);
 
     // A desktop that turns dark while the window is open gets the looks again, light.
