@@ -16,20 +16,24 @@ const QString Photograph = QStringLiteral(":/intro/infografica.jpg");
 const QString ReadyScaled = QStringLiteral(":/intro/infografica-641x335.rgb");
 constexpr QSize ReadyScaledSize(641, 335);
 
-QPixmap readyScaled()
+// The ready-scaled bytes are among the resources, whole and stored as they are.
+bool readyScaledThere()
 {
     const QResource bytes(ReadyScaled);
     const qint64 expected = qint64(ReadyScaledSize.width()) * ReadyScaledSize.height() * 3;
-    if (!bytes.isValid() || bytes.compressionAlgorithm() != QResource::NoCompression || bytes.size() != expected)
-        return {};
+    return bytes.isValid() && bytes.compressionAlgorithm() == QResource::NoCompression && bytes.size() == expected;
+}
+
+QPixmap readyScaled()
+{
     // The resource's bytes stay in place for the program's life; the pixmap converts them.
-    return QPixmap::fromImage(QImage(bytes.data(), ReadyScaledSize.width(), ReadyScaledSize.height(),
-                                     ReadyScaledSize.width() * 3, QImage::Format_RGB888));
+    return QPixmap::fromImage(QImage(QResource(ReadyScaled).data(), ReadyScaledSize.width(),
+                                     ReadyScaledSize.height(), ReadyScaledSize.width() * 3, QImage::Format_RGB888));
 }
 
 class PictureChoice : public QObject {
 public:
-    explicit PictureChoice(QLabel& label) : QObject(&label) { choose(label); }
+    explicit PictureChoice(QLabel& label) : QObject(&label), readyScaledThere_(readyScaledThere()) { choose(label); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -44,20 +48,21 @@ private:
 
     void choose(QLabel& label)
     {
-        const bool fits = label.devicePixelRatio() == 1.0 && label.contentsRect().size() == ReadyScaledSize;
-        if (fits && held_ != Held::ReadyScaled) {
-            if (const QPixmap picture = readyScaled(); !picture.isNull()) {
-                label.setPixmap(picture);
-                held_ = Held::ReadyScaled;
-                return;
-            }
-        }
-        if ((!fits || held_ == Held::Nothing) && held_ != Held::Photograph && QFile::exists(Photograph)) {
+        const bool fits = readyScaledThere_ && label.devicePixelRatio() == 1.0 &&
+                          label.contentsRect().size() == ReadyScaledSize;
+        const Held wanted = fits ? Held::ReadyScaled : Held::Photograph;
+        if (wanted == held_)
+            return;
+        if (wanted == Held::ReadyScaled)
+            label.setPixmap(readyScaled());
+        else if (QFile::exists(Photograph))
             label.setPixmap(QPixmap(Photograph, "JPG"));
-            held_ = Held::Photograph;
-        }
+        else
+            return;
+        held_ = wanted;
     }
 
+    const bool readyScaledThere_;
     Held held_ = Held::Nothing;
 };
 

@@ -18,8 +18,8 @@
 #include <QTabWidget>
 #include <QWidget>
 
-#include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vareldo {
@@ -95,11 +95,13 @@ struct Dressing {
     const Look* look;
 };
 
-// Whether the control lies on one of the pages.
-bool onAPage(const QWidget& control, const QList<QWidget*>& pages)
+// The index of the page that is or holds the control, or -1 when none of them does.
+qsizetype pageOf(const QWidget& control, const QList<QWidget*>& pages)
 {
-    return std::any_of(pages.begin(), pages.end(),
-                       [&](const QWidget* page) { return page == &control || page->isAncestorOf(&control); });
+    for (qsizetype page = 0; page < pages.size(); ++page)
+        if (pages[page] == &control || pages[page]->isAncestorOf(&control))
+            return page;
+    return -1;
 }
 
 // The stand-in faces are wider or narrower than the designed ones: the captions under root, but
@@ -107,7 +109,7 @@ bool onAPage(const QWidget& control, const QList<QWidget*>& pages)
 void fitCaptions(QWidget& root, const QList<QWidget*>& later = {})
 {
     QList<QWidget*> controls = root.findChildren<QWidget*>();
-    controls.removeIf([&](const QWidget* control) { return onAPage(*control, later); });
+    controls.removeIf([&](const QWidget* control) { return pageOf(*control, later) >= 0; });
     for (QWidget* control : controls)
         if (auto* label = qobject_cast<QLabel*>(control); label && FitsItsText(*label))
             label->adjustSize();
@@ -183,13 +185,10 @@ void Looks::Apply(QWidget& window, const ControlTable& controls)
     std::vector<std::vector<Dressing>> dressingsOfPage(later.size());
     for (const Look& look : looks) {
         auto& control = controls.get<QWidget>(QString::fromLatin1(look.name));
-        const auto page = std::find_if(later.begin(), later.end(), [&](const QWidget* page) {
-            return page->isAncestorOf(&control);
-        });
-        if (page == later.end())
-            apply(control, look);
+        if (const qsizetype page = pageOf(control, later); page >= 0)
+            dressingsOfPage[page].push_back({&control, &look});
         else
-            dressingsOfPage[page - later.begin()].push_back({&control, &look});
+            apply(control, look);
     }
     fitCaptions(window, later);
     for (qsizetype page = 0; page < later.size(); ++page)
